@@ -1,0 +1,51 @@
+// Balvinor: tells which release of DOOM, DOOM II, The Ultimate DOOM, Heretic
+// or Hexen a game executable is. This is the front end: banner, arguments
+// and usage.
+#include <string.h>
+
+#include "identify.h"
+#include "platform.h"
+#include "target.h"
+
+char doompath[path_max + 1];
+
+static const char banner[] =
+    "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
+    "Written by the Balvinor developers, 2026. Free to use and to share.";
+
+static const char *const help_words[] = {"-?", "-h", "--help"};
+
+static void show_usage()
+{
+    print("\nusage: Balvinor [--help]|[<doompath>]");
+    print("\n\n  --help         shows this help");
+    print("\n  <doompath>     path to your DOOM Game + name of executable");
+    print("\n\nexample: Balvinor c:\\games\\doom\\doom.exe");
+}
+
+// The exit status is 1 whatever happened: callers have always seen it so.
+int main(int argc, char **argv)
+{
+    print("%s\n", banner);
+
+    if (argc != 2) {
+        show_usage();
+        return 1;
+    }
+    for (const char *word : help_words) {
+        if (strcmp(argv[1], word) == 0) {
+            show_usage();
+            return 1;
+        }
+    }
+    // A cut path could name another file, so a path that does not fit is
+    // refused whole.
+    if (strlen(argv[1]) > path_max) {
+        print("\n*** Balvinor: path longer than %llu characters.",
+              static_cast<unsigned long long>(path_max));
+        return 1;
+    }
+    strcpy(doompath, argv[1]);
+    identify_executable();
+    return 1;
+}

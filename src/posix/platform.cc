@@ -1,0 +1,51 @@
+// The platform layer on POSIX systems.
+#include "platform.h"
+
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The shell expands wildcards here, so the search is a look-up of the one
+// entry the path names, following symbolic links. Only a regular file
+// matches: a FIFO or a device must never be opened, as reading one could
+// block or have side effects.
+bool find_file(const char *path, dir_entry &entry)
+{
+    struct stat st;
+
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const char *slash = strrchr(path, '/');
+    entry.name = slash != nullptr ? slash + 1 : path;
+    entry.size = static_cast<uint64_t>(st.st_size);
+    return true;
+}
+
+int open_input(const char *path)
+{
+    int fd = open(path, O_RDONLY | O_CLOEXEC);
+    return fd < 0 ? no_file : fd;
+}
+
+int read_byte(int file)
+{
+    unsigned char byte;
+    return read(file, &byte, 1) == 1 ? byte : end_of_file;
+}
+
+void close_input(int file)
+{
+    close(file);
+}
+
+void print(const char *format, ...)
+{
+    va_list args;
+
+    va_start(args, format);
+    vprintf(format, args);
+    va_end(args);
+}

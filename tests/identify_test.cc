@@ -1,0 +1,221 @@
+// Tests of the identification, run against a stand-in for the platform layer
+// so that every file the tests need is described rather than made.
+#include "identify.h"
+
+#include <gtest/gtest.h>
+#include <stdarg.h>
+#include <stdio.h>
+
+#include <string>
+
+#include "platform.h"
+
+char doompath[256];
+
+namespace {
+
+// The one file the stand-in file system holds.
+struct fake_file {
+    bool found = true;
+    bool openable = true;
+    const char *name = "DOOM.EXE";
+    uint64_t size = 0;      // what the directory entry says
+    std::string bytes;      // what reading gives
+};
+
+fake_file disk;
+std::string out;
+int opens, closes, reads;
+size_t offset;
+constexpr int handle = 5;
+
+void run(const char *path, const fake_file &file)
+{
+    disk = file;
+    out.clear();
+    opens = closes = reads = 0;
+    snprintf(doompath, sizeof doompath, "%s", path);
+    identify_executable();
+}
+
+}  // namespace
+
+bool find_file(const char *path, dir_entry &entry)
+{
+    EXPECT_STREQ(path, doompath);
+    if (!disk.found)
+        return false;
+    entry.name = disk.name;
+    entry.size = disk.size;
+    return true;
+}
+
+int open_input(const char *path)
+{
+    EXPECT_STREQ(path, doompath);
+    if (!disk.openable)
+        return no_file;
+    ++opens;
+    offset = 0;
+    return handle;
+}
+
+int read_byte(int file)
+{
+    EXPECT_EQ(file, handle);
+    EXPECT_EQ(closes, 0) << "read after close";
+    ++reads;
+    return offset < disk.bytes.size() ? static_cast<unsigned char>(disk.bytes[offset++])
+                                      : end_of_file;
+}
+
+void close_input(int file)
+{
+    EXPECT_EQ(file, handle);
+    ++closes;
+}
+
+void print(const char *format, ...)
+{
+    char text[1024];
+    va_list args;
+
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    out += text;
+}
+
+TEST(VersionTable, ExactSizesOnly)
+{
+    const struct {
+        uint64_t size;
+        const char *label;
+    } releases[] = {
+        {555439, " DOOM I v1.4reg"},
+        {579187, " DOOM I v?.??"},
+        {580391, " DOOM I v1.2reg"},
+        {686921, " DOOM II v1.666reg"},
+        {687001, " DOOM I or DOOM II v1.666reg"},
+        {709865, " DOOM I v1.8reg"},
+        {709905, " DOOM I v1.9reg/DOOM II v1.9reg"},
+        {715493, " The Ultimate DOOM v1.9"},
+        {717239, " Heretic v1.0share/reg"},
+        {931829, " Hexen v1.0"},
+    };
+    for (const auto &r : releases) {
+        SCOPED_TRACE(r.size);
+        EXPECT_STREQ(version_label_for_size(r.size), r.label);
+        EXPECT_STREQ(version_label_for_size(r.size - 1), "n unknown");
+        EXPECT_STREQ(version_label_for_size(r.size + 1), "n unknown");
+        // A file of 4 GiB or more is never one of these, whatever its low 32 bits.
+        EXPECT_STREQ(version_label_for_size(r.size + (uint64_t{1} << 32)), "n unknown");
+    }
+    EXPECT_STREQ(version_label_for_size(0), "n unknown");
+    EXPECT_STREQ(version_label_for_size(UINT64_MAX), "n unknown");
+}
+
+TEST(ReportVersion, PrintsVerdictLine)
+{
+    out.clear();
+    report_version(709905);
+    EXPECT_EQ(out, "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.");
+    out.clear();
+    report_version(709906);
+    EXPECT_EQ(out, "\nThis seems to be an unknown executable.");
+}
+
+TEST(Identify, OnlyMZPassesOfAllTwoByteBeginnings)
+{
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            fake_file file;
+            file.bytes = {static_cast<char>(first), static_cast<char>(second), 'M', 'Z'};
+            file.size = 4;
+            run("doom.exe", file);
+
+            std::string expected;
+            if (first == 'M' && second == 'Z') {
+                expected = "\nDOOM.EXE (doom.exe)        4 bytes (id: MZ)"
+                           "\nThis seems to be an unknown executable.";
+            } else {
+                // The bytes found are shown as text: a zero byte ends it.
+                std::string found = file.bytes.substr(0, 2).c_str();
+                expected = "\n*** Balvinor: file not an executable (sign MZ is missing, found: " +
+                           found + ").";
+            }
+            ASSERT_EQ(out, expected) << first << ' ' << second;
+            ASSERT_EQ(opens, 1);
+            ASSERT_EQ(closes, 1);
+            ASSERT_EQ(reads, 2);
+        }
+    }
+}
+
+TEST(Identify, ShortFilesReadAs255PastTheEnd)
+{
+    const struct {
+        const char *bytes;
+        const char *found;
+    } cases[] = {
+        {"", "\xff\xff"},
+        {"M", "M\xff"},
+        {"Z", "Z\xff"},
+    };
+    for (const auto &c : cases) {
+        fake_file file;
+        file.bytes = c.bytes;
+        file.size = file.bytes.size();
+        run("short.exe", file);
+        EXPECT_EQ(out, std::string("\n*** Balvinor: file not an executable (sign MZ is missing, "
+                                   "found: ") + c.found + ").");
+        EXPECT_EQ(closes, 1);
+    }
+}
+
+TEST(Identify, MissingFileIsNeverOpened)
+{
+    fake_file file;
+    file.found = false;
+    run("C:\\Games\\Doom\\doom.exe", file);
+    EXPECT_EQ(out, "\n*** Balvinor: file C:\\Games\\Doom\\doom.exe not found.");
+    EXPECT_EQ(opens, 0);
+}
+
+TEST(Identify, FileThatCannotBeOpened)
+{
+    fake_file file;
+    file.openable = false;
+    run("doom.exe", file);
+    EXPECT_EQ(out, "\n*** Balvinor: cannot open input file.");
+    EXPECT_EQ(closes, 0);
+}
+
+TEST(Identify, InformationLineAndVerdict)
+{
+    const struct {
+        uint64_t size;
+        const char *expected;
+    } cases[] = {
+        {709905, "\nDOOM.EXE (c:\\games\\doom\\doom.exe)   709905 bytes (id: MZ)"
+                 "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable."},
+        {2, "\nDOOM.EXE (c:\\games\\doom\\doom.exe)        2 bytes (id: MZ)"
+            "\nThis seems to be an unknown executable."},
+        {12345678, "\nDOOM.EXE (c:\\games\\doom\\doom.exe) 12345678 bytes (id: MZ)"
+                   "\nThis seems to be an unknown executable."},
+        {123456789, "\nDOOM.EXE (c:\\games\\doom\\doom.exe) 123456789 bytes (id: MZ)"
+                    "\nThis seems to be an unknown executable."},
+        {(uint64_t{1} << 32) + 709905,
+         "\nDOOM.EXE (c:\\games\\doom\\doom.exe) 4295677201 bytes (id: MZ)"
+         "\nThis seems to be an unknown executable."},
+    };
+    for (const auto &c : cases) {
+        // Only two bytes behind any size: the verdict comes from the entry alone.
+        fake_file file;
+        file.bytes = "MZ";
+        file.size = c.size;
+        run("c:\\games\\doom\\doom.exe", file);
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(reads, 2);
+    }
+}
