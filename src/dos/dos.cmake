@@ -1,0 +1,34 @@
+# BALVINOR.COM, the MS-DOS program: a 16-bit real-mode .COM file made by the
+# host compiler, freestanding, with the small runtime in this folder.
+set(dos_flags -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
+              -fno-asynchronous-unwind-tables -fno-stack-protector
+              -fno-tree-loop-distribute-patterns -Os)
+
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-m16 -march=i386 -ffreestanding")
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+check_cxx_source_compiles("#include <stdint.h>\nuint32_t f(uint32_t x) { return x / 10; }"
+                          BALVINOR_CAN_MAKE_16BIT)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
+
+option(BALVINOR_DOS "Build BALVINOR.COM for MS-DOS" ${BALVINOR_CAN_MAKE_16BIT})
+if(BALVINOR_DOS AND NOT BALVINOR_CAN_MAKE_16BIT)
+  message(FATAL_ERROR "BALVINOR_DOS is on, but ${CMAKE_CXX_COMPILER} cannot make 16-bit i386 code")
+elseif(NOT BALVINOR_DOS)
+  message(STATUS "BALVINOR.COM left out: BALVINOR_DOS is off or the compiler cannot make 16-bit i386 code")
+  return()
+endif()
+
+enable_language(ASM)
+set(dos_dir ${CMAKE_CURRENT_LIST_DIR})
+add_executable(balvinor_com
+  src/main.cc src/identify.cc
+  ${dos_dir}/start.S ${dos_dir}/dos.cc ${dos_dir}/platform.cc ${dos_dir}/string.cc)
+set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
+                      LINK_DEPENDS ${dos_dir}/balvinor.ld)
+# The runtime's own string.h comes before any other.
+target_include_directories(balvinor_com BEFORE PRIVATE ${dos_dir}/include ${dos_dir} src)
+target_compile_options(balvinor_com PRIVATE ${warnings} ${dos_flags})
+target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static -no-pie
+                    -Wl,--build-id=none -Wl,-T,${dos_dir}/balvinor.ld)

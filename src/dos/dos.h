@@ -1,0 +1,18 @@
+// The one way into DOS: INT 21h with its registers in a struct.
+#pragma once
+
+#include <stdint.h>
+
+struct dos_regs {
+    uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+    bool carry = false;   // set by DOS on failure
+};
+
+void int21(dos_regs &r);
+
+// Everything lives in one 64 KiB segment, so a pointer's low half is its
+// offset in DS.
+inline uint16_t offset_of(const void *p)
+{
+    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(p));
+}

@@ -1,0 +1,137 @@
+// The platform layer on MS-DOS, over INT 21h.
+#include "platform.h"
+
+#include <stdarg.h>
+
+#include "dos.h"
+
+namespace {
+
+// The disk transfer area that find-first fills in.
+struct [[gnu::packed]] find_data {
+    uint8_t reserved[21];
+    uint8_t attribute;
+    uint16_t time, date;
+    uint32_t size;
+    char name[13];   // as stored: 8.3, upper case, zero-terminated
+};
+static_assert(sizeof(find_data) == 43);
+
+find_data found;
+
+}  // namespace
+
+// Find-first with search attribute 0 matches ordinary files only: never
+// directories, volume labels, hidden or system files. The last component
+// of the path may hold ? and *.
+bool find_file(const char *path, dir_entry &entry)
+{
+    dos_regs set_dta{.ax = 0x1a00, .dx = offset_of(&found)};
+    int21(set_dta);
+    dos_regs find_first{.ax = 0x4e00, .cx = 0, .dx = offset_of(path)};
+    int21(find_first);
+    if (find_first.carry)
+        return false;
+    entry.name = found.name;
+    entry.size = found.size;
+    return true;
+}
+
+int open_input(const char *path)
+{
+    dos_regs r{.ax = 0x3d00, .dx = offset_of(path)};   // read only
+    int21(r);
+    return r.carry ? no_file : r.ax;
+}
+
+int read_byte(int file)
+{
+    unsigned char byte;
+    dos_regs r{.ax = 0x3f00, .bx = static_cast<uint16_t>(file), .cx = 1,
+               .dx = offset_of(&byte)};
+    int21(r);
+    return r.carry || r.ax != 1 ? end_of_file : byte;
+}
+
+void close_input(int file)
+{
+    dos_regs r{.ax = 0x3e00, .bx = static_cast<uint16_t>(file)};
+    int21(r);
+}
+
+namespace {
+
+// Output is gathered here and written to handle 1 in as few calls as the
+// text allows.
+char out[128];
+unsigned out_length;
+
+void flush()
+{
+    dos_regs r{.ax = 0x4000, .bx = 1, .cx = static_cast<uint16_t>(out_length),
+               .dx = offset_of(out)};
+    int21(r);
+    out_length = 0;
+}
+
+void put(char c)
+{
+    if (out_length >= sizeof out - 1)
+        flush();
+    if (c == '\n')
+        out[out_length++] = '\r';
+    out[out_length++] = c;
+}
+
+// Divides the number by ten sixteen bits at a time, since there is no
+// 64-bit division routine here and the 386's own divide takes 32 bits.
+void put_number(unsigned long long value, unsigned width)
+{
+    uint16_t words[4] = {
+        static_cast<uint16_t>(value >> 48), static_cast<uint16_t>(value >> 32),
+        static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)};
+    char digits[20];
+    unsigned count = 0;
+
+    do {
+        uint32_t remainder = 0;
+        for (uint16_t &w : words) {
+            uint32_t part = remainder << 16 | w;
+            w = static_cast<uint16_t>(part / 10);
+            remainder = part % 10;
+        }
+        digits[count++] = static_cast<char>('0' + remainder);
+    } while ((words[0] | words[1] | words[2] | words[3]) != 0);
+    while (width-- > count)
+        put(' ');
+    while (count > 0)
+        put(digits[--count]);
+}
+
+}  // namespace
+
+// Knows only what the program's texts use: %s, and %llu with a width.
+void print(const char *format, ...)
+{
+    va_list args;
+
+    va_start(args, format);
+    for (const char *p = format; *p != '\0'; ++p) {
+        if (*p != '%') {
+            put(*p);
+            continue;
+        }
+        unsigned width = 0;
+        while (*++p >= '0' && *p <= '9')
+            width = width * 10 + static_cast<unsigned>(*p - '0');
+        if (*p == 's') {
+            for (const char *s = va_arg(args, const char *); *s != '\0'; ++s)
+                put(*s);
+        } else {   // "llu"
+            p += 2;
+            put_number(va_arg(args, unsigned long long), width);
+        }
+    }
+    va_end(args);
+    flush();
+}

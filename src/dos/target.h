@@ -1,0 +1,5 @@
+// Limits of the MS-DOS target.
+#pragma once
+
+// DOS paths are short: the command tail itself holds at most 126 characters.
+constexpr unsigned path_max = 79;

@@ -1,0 +1,43 @@
+// End-to-end cases: the built program, run with a command line in a folder of
+// fixture files, must print exactly the expected text and exit with status 1.
+// One table serves every target; each row says where it applies.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum target : unsigned {
+    posix = 1,
+    dos = 2,
+    windows = 4,
+    everywhere = posix | dos | windows,
+};
+
+struct e2e_case {
+    const char *what;
+    std::vector<std::string> args;
+    std::string expected;   // all output after the banner, with LF line ends
+    unsigned targets;
+};
+
+// The rows of the table that apply to one target.
+std::vector<e2e_case> cases_for(target t);
+
+// Fills dir with the files the shared cases name (upper-case 8.3 names, so
+// that the name a DOS search stores is the one typed).
+void make_fixtures(const std::string &dir);
+
+// A file that begins with bytes and is extended, sparsely, to size bytes.
+void make_file(const std::string &path, const std::string &bytes, unsigned long long size);
+
+// The banner with its line break: the start of every run's output.
+extern const std::string banner;
+extern const std::string usage;
+
+std::string with_crlf(const std::string &text);
+
+// True where the tests must not be skipped for a missing tool.
+bool in_ci();
+
+// A fresh temporary folder, readable by everyone.
+std::string make_scratch_dir();

@@ -1,0 +1,160 @@
+// The end-to-end table shared by the POSIX, DOS and Windows runs.
+#include "e2e.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+const std::string banner =
+    "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
+    "Written by the Balvinor developers, 2026. Free to use and to share.\n";
+
+const std::string usage =
+    "\nusage: Balvinor [--help]|[<doompath>]"
+    "\n\n  --help         shows this help"
+    "\n  <doompath>     path to your DOOM Game + name of executable"
+    "\n\nexample: Balvinor c:\\games\\doom\\doom.exe";
+
+namespace {
+
+std::string not_found(const std::string &path)
+{
+    return "\n*** Balvinor: file " + path + " not found.";
+}
+
+std::string no_sign(const std::string &found)
+{
+    return "\n*** Balvinor: file not an executable (sign MZ is missing, found: " + found + ").";
+}
+
+std::string verdict(const std::string &info_line, const std::string &label)
+{
+    return "\n" + info_line + "\nThis seems to be a" + label + " executable.";
+}
+
+const std::string doom19 = " DOOM I v1.9reg/DOOM II v1.9reg";
+const std::string unknown = "n unknown";
+
+const std::string long79 = std::string(75, 'L') + ".EXE";
+const std::string long80 = std::string(76, 'L') + ".EXE";
+
+const std::vector<e2e_case> table = {
+    {"no argument", {}, usage, everywhere},
+    {"two arguments, the first an executable", {"DOOM.EXE", "DOOM.EXE"}, usage, everywhere},
+    {"three arguments", {"a", "b", "c"}, usage, everywhere},
+    {"help word -?", {"-?"}, usage, everywhere},
+    {"help word -h", {"-h"}, usage, everywhere},
+    {"help word --help", {"--help"}, usage, everywhere},
+    {"-H is a path", {"-H"}, not_found("-H"), everywhere},
+    {"--HELP is a path", {"--HELP"}, not_found("--HELP"), everywhere},
+    {"-help is a path", {"-help"}, not_found("-help"), everywhere},
+    {"missing file", {"NOFILE.EXE"}, not_found("NOFILE.EXE"), everywhere},
+    {"a directory", {"GAMES"}, not_found("GAMES"), everywhere},
+
+    {"DOOM v1.9", {"DOOM.EXE"}, verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19),
+     everywhere},
+    {"Hexen", {"HEXEN.EXE"}, verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"),
+     everywhere},
+    {"one byte short of DOOM v1.9", {"NEAR.EXE"},
+     verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), everywhere},
+    {"two-byte executable fills the field", {"TWO.EXE"},
+     verdict("TWO.EXE (TWO.EXE)        2 bytes (id: MZ)", unknown), everywhere},
+    {"nine digits overflow the field", {"BIG.EXE"},
+     verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), everywhere},
+
+    {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), everywhere},
+    {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), everywhere},
+    {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere},
+    {"first byte zero", {"ZERO1.EXE"}, no_sign(""), everywhere},
+    {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), everywhere},
+
+    // A path that fits is taken whole, one that does not is refused whole.
+    {"79-character path", {long79}, not_found(long79), everywhere},
+    {"80-character path", {long80}, not_found(long80), posix | windows},
+    {"80-character path", {long80}, "\n*** Balvinor: path longer than 79 characters.", dos},
+
+    {"path with a blank", {"WITH BLANK.EXE"},
+     verdict("WITH BLANK.EXE (WITH BLANK.EXE)   709905 bytes (id: MZ)", doom19), posix | windows},
+    {"UTF-8 name", {"CAF\xc3\x89.EXE"},
+     verdict("CAF\xc3\x89.EXE (CAF\xc3\x89.EXE)   709905 bytes (id: MZ)", doom19),
+     posix | windows},
+    {"4 GiB beyond DOOM v1.9", {"HUGE.EXE"},
+     verdict("HUGE.EXE (HUGE.EXE) 4295677201 bytes (id: MZ)", unknown), posix | windows},
+    {"5 GiB", {"FIVE.EXE"}, verdict("FIVE.EXE (FIVE.EXE) 5368709120 bytes (id: MZ)", unknown),
+     posix | windows},
+};
+
+}  // namespace
+
+std::vector<e2e_case> cases_for(target t)
+{
+    std::vector<e2e_case> chosen;
+    for (const e2e_case &c : table)
+        if (c.targets & t)
+            chosen.push_back(c);
+    return chosen;
+}
+
+void make_file(const std::string &path, const std::string &bytes, unsigned long long size)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ftruncate(fd, static_cast<off_t>(size)) != 0 || close(fd) != 0)
+        throw std::runtime_error("cannot make " + path);
+}
+
+void make_fixtures(const std::string &dir)
+{
+    const struct {
+        std::string name, bytes;
+        unsigned long long size;
+    } files[] = {
+        {"DOOM.EXE", "MZ", 709905},
+        {"HEXEN.EXE", "MZ", 931829},
+        {"NEAR.EXE", "MZ", 709904},
+        {"TWO.EXE", "MZ", 2},
+        {"BIG.EXE", "MZ", 123456789},
+        {"ZM.EXE", "ZM", 709905},
+        {"ONE.EXE", "M", 1},
+        {"EMPTY.EXE", "", 0},
+        {"ZERO1.EXE", std::string("\0Z", 2), 709905},
+        {"ZERO2.EXE", std::string("M\0", 2), 709905},
+        {"WITH BLANK.EXE", "MZ", 709905},
+        {"CAF\xc3\x89.EXE", "MZ", 709905},
+        {"HUGE.EXE", "MZ", (1ULL << 32) + 709905},
+        {"FIVE.EXE", "MZ", 5ULL << 30},
+    };
+    for (const auto &f : files)
+        make_file(dir + "/" + f.name, f.bytes, f.size);
+    if (mkdir((dir + "/GAMES").c_str(), 0755) != 0)
+        throw std::runtime_error("cannot make GAMES");
+    make_file(dir + "/GAMES/DOOM2.EXE", "MZ", 709905);
+}
+
+std::string with_crlf(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool in_ci()
+{
+    const char *ci = getenv("CI");
+    return ci != nullptr && *ci != '\0' && std::string(ci) != "false";
+}
+
+std::string make_scratch_dir()
+{
+    char name[] = "/tmp/balvinor-test.XXXXXX";
+    if (mkdtemp(name) == nullptr || chmod(name, 0755) != 0)
+        throw std::runtime_error("cannot make a scratch folder");
+    return name;
+}

@@ -1,0 +1,167 @@
+// End-to-end tests of the POSIX program: the shared table, then what only a
+// POSIX system has (links, FIFOs, devices, permissions, long paths, closed
+// standard output).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "e2e.h"
+
+namespace {
+
+enum class output { piped, closed, full };
+
+struct result {
+    std::string out;
+    int status;   // the exit status, or -1 when a signal ended the program
+};
+
+// Runs the program in dir with args; as another user when the tests run as
+// root, so that file permissions apply.
+result run(const std::string &dir, const std::vector<std::string> &args,
+           output how = output::piped, bool unprivileged = false)
+{
+    std::vector<std::string> argv;
+    if (unprivileged && geteuid() == 0)
+        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    argv.push_back(BALVINOR_BINARY);
+    argv.insert(argv.end(), args.begin(), args.end());
+
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0)
+        throw std::runtime_error("pipe");
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        if (how == output::piped)
+            dup2(pipe_fds[1], 1);
+        else if (how == output::full)
+            dup2(open("/dev/full", O_WRONLY), 1);
+        else
+            close(1);
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        std::vector<char *> cargv;
+        for (std::string &a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        execvp(cargv[0], cargv.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    result r;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(pipe_fds[0], buf, sizeof buf)) > 0)
+        r.out.append(buf, static_cast<size_t>(n));
+    close(pipe_fds[0]);
+    int status;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+class Posix : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir = make_scratch_dir();
+        make_fixtures(dir);
+    }
+    static void TearDownTestSuite()
+    {
+        std::string cmd = "rm -rf '" + dir + "'";
+        EXPECT_EQ(system(cmd.c_str()), 0);
+    }
+    static std::string dir;
+};
+std::string Posix::dir;
+
+void expect_run(const std::string &dir, const e2e_case &c)
+{
+    SCOPED_TRACE(c.what);
+    result r = run(dir, c.args);
+    EXPECT_EQ(r.out, banner + c.expected);
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(Posix, SharedCases)
+{
+    for (const e2e_case &c : cases_for(posix))
+        expect_run(dir, c);
+}
+
+std::string nested_path(const std::string &dir, size_t length)
+{
+    // Folders of 100 characters, then a file name that makes up the rest.
+    std::string path;
+    while (length - path.size() > 110) {
+        path += std::string(99, 'd') + "/";
+        mkdir((dir + "/" + path).c_str(), 0755);
+    }
+    path += std::string(length - path.size() - 4, 'f') + ".EXE";
+    return path;
+}
+
+TEST_F(Posix, FilesOnlyPosixHas)
+{
+    ASSERT_EQ(mkfifo((dir + "/FIFO.EXE").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("DOOM.EXE", (dir + "/LINK.EXE").c_str()), 0);
+    ASSERT_EQ(symlink("GONE.EXE", (dir + "/DANGLING.EXE").c_str()), 0);
+    make_file(dir + "/RO.EXE", "MZ", 709905);
+    ASSERT_EQ(chmod((dir + "/RO.EXE").c_str(), 0444), 0);
+    make_file(dir + "/\xff.EXE", "MZ", 2);
+    std::string path300 = nested_path(dir, 300);
+    make_file(dir + "/" + path300, "MZ", 709905);
+    std::string info300 = path300.substr(path300.rfind('/') + 1);
+    info300.append(" (").append(path300).append(")   709905 bytes (id: MZ)");
+
+    const std::string doom19 = " DOOM I v1.9reg/DOOM II v1.9reg executable.";
+    const e2e_case cases[] = {
+        {"a FIFO is never opened", {"FIFO.EXE"}, "\n*** Balvinor: file FIFO.EXE not found.", posix},
+        {"a device", {"/dev/null"}, "\n*** Balvinor: file /dev/null not found.", posix},
+        {"a dangling link", {"DANGLING.EXE"}, "\n*** Balvinor: file DANGLING.EXE not found.", posix},
+        {"a link shows its own name", {"LINK.EXE"},
+         "\nLINK.EXE (LINK.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19, posix},
+        {"a read-only file", {"RO.EXE"},
+         "\nRO.EXE (RO.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19, posix},
+        {"the name leaves the folders out", {"./GAMES/DOOM2.EXE"},
+         "\nDOOM2.EXE (./GAMES/DOOM2.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19,
+         posix},
+        {"a name that is not UTF-8", {"\xff.EXE"},
+         "\n\xff.EXE (\xff.EXE)        2 bytes (id: MZ)\nThis seems to be an unknown executable.",
+         posix},
+        {"a 300-character path", {path300},
+         "\n" + info300 + "\nThis seems to be a" + doom19, posix},
+        {"the longest path is taken whole", {std::string(4095, 'p')},
+         "\n*** Balvinor: file " + std::string(4095, 'p') + " not found.", posix},
+        {"a longer one is refused", {std::string(4096, 'p')},
+         "\n*** Balvinor: path longer than 4095 characters.", posix},
+    };
+    for (const e2e_case &c : cases)
+        expect_run(dir, c);
+}
+
+TEST_F(Posix, FileThatCannotBeOpened)
+{
+    make_file(dir + "/SECRET.EXE", "MZ", 709905);
+    ASSERT_EQ(chmod((dir + "/SECRET.EXE").c_str(), 0), 0);
+    result r = run(dir, {"SECRET.EXE"}, output::piped, true);
+    EXPECT_EQ(r.out, banner + "\n*** Balvinor: cannot open input file.");
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
+{
+    for (output how : {output::closed, output::full}) {
+        for (const char *path : {"DOOM.EXE", "NOFILE.EXE"}) {
+            result r = run(dir, {path}, how);
+            EXPECT_EQ(r.status, 1) << path;
+        }
+    }
+}
+
+}  // namespace
