@@ -39,5 +39,13 @@ std::string with_crlf(const std::string &text);
 // True where the tests must not be skipped for a missing tool.
 bool in_ci();
 
+// The names of those tools that are not on PATH, separated by blanks.
+std::string missing_tools(const std::vector<std::string> &tools);
+
+// Runs a shell command; throws when it fails.
+void shell(const std::string &command);
+
+std::string read_file(const std::string &path);
+
 // A fresh temporary folder, readable by everyone.
 std::string make_scratch_dir();

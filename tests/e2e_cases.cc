@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 const std::string banner =
@@ -157,4 +159,27 @@ std::string make_scratch_dir()
     if (mkdtemp(name) == nullptr || chmod(name, 0755) != 0)
         throw std::runtime_error("cannot make a scratch folder");
     return name;
+}
+
+std::string missing_tools(const std::vector<std::string> &tools)
+{
+    std::string missing;
+    for (const std::string &tool : tools)
+        if (system(("command -v '" + tool + "' >/dev/null 2>&1").c_str()) != 0)
+            missing += (missing.empty() ? "" : " ") + tool;
+    return missing;
+}
+
+void shell(const std::string &command)
+{
+    if (system(command.c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }

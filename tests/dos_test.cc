@@ -1,0 +1,147 @@
+// End-to-end tests of BALVINOR.COM in DOSBox: the shared table on a mounted
+// folder, then what only DOS has (stored names, wildcards, and on a FAT
+// floppy image, file attributes and the volume label). DOSBox starts once and
+// runs every case from one batch file, each into a file of its own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "e2e.h"
+
+namespace {
+
+const std::string doom19 = "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.";
+const std::string unknown = "\nThis seems to be an unknown executable.";
+
+// C: is the fixture folder, A: a floppy image made by make_floppy().
+const std::vector<e2e_case> dos_only = {
+    {"a path typed in lower case shows the stored name", {"doom.exe"},
+     "\nDOOM.EXE (doom.exe)   709905 bytes (id: MZ)" + doom19, dos},
+    {"a path into a folder", {"GAMES\\DOOM2.EXE"},
+     "\nDOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)" + doom19, dos},
+    {"a full path", {"c:\\games\\doom2.exe"},
+     "\nDOOM2.EXE (c:\\games\\doom2.exe)   709905 bytes (id: MZ)" + doom19, dos},
+    {"a wildcard on a mounted folder is found but not opened", {"DOO?.EXE"},
+     "\n*** Balvinor: cannot open input file.", dos},
+    {"no extension, from a mounted folder", {"NOEXT"},
+     "\nNOEXT (NOEXT)        2 bytes (id: MZ)" + unknown, dos},
+
+    {"a hidden file", {"A:\\HIDDEN.EXE"}, "\n*** Balvinor: file A:\\HIDDEN.EXE not found.", dos},
+    {"a system file", {"A:\\SYSTEM.EXE"}, "\n*** Balvinor: file A:\\SYSTEM.EXE not found.", dos},
+    {"the volume label", {"A:\\BALVINOR"}, "\n*** Balvinor: file A:\\BALVINOR not found.", dos},
+    {"a read-only file", {"A:\\RO.EXE"}, "\nRO.EXE (A:\\RO.EXE)   709905 bytes (id: MZ)" + doom19,
+     dos},
+    {"a file without the archive bit", {"a:\\noarch.exe"},
+     "\nNOARCH.EXE (a:\\noarch.exe)        2 bytes (id: MZ)" + unknown, dos},
+    {"no extension, from a FAT image", {"A:\\NOEXT"},
+     "\nNOEXT. (A:\\NOEXT)        2 bytes (id: MZ)" + unknown, dos},
+    {"a wildcard on a FAT image opens the first match", {"A:\\W?.EXE"},
+     "\nW1.EXE (A:\\W?.EXE)        2 bytes (id: MZ)" + unknown, dos},
+};
+
+void make_floppy(const std::string &dir)
+{
+    const std::string image = dir + "/FLOPPY.IMG";
+    const struct {
+        const char *name, *bytes;
+        unsigned long long size;
+        const char *attributes;
+    } files[] = {
+        {"HIDDEN.EXE", "MZ", 2, "+h"}, {"SYSTEM.EXE", "MZ", 2, "+s"},
+        {"RO.EXE", "MZ", 709905, "+r"}, {"NOARCH.EXE", "MZ", 2, "-a"},
+        {"NOEXT", "MZ", 2, "+a"},      {"W1.EXE", "MZ", 2, "+a"},
+        {"W2.EXE", "ZM", 2, "+a"},
+    };
+    shell("mformat -C -f 1440 -v BALVINOR -i '" + image + "' ::");
+    for (const auto &f : files) {
+        std::string host = dir + "/floppy-" + f.name;
+        make_file(host, f.bytes, f.size);
+        shell("mcopy -i '" + image + "' '" + host + "' ::/" + f.name);
+        shell("mattrib -i '" + image + "' " + f.attributes + " ::/" + f.name);
+    }
+}
+
+class Dos : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        missing = missing_tools({"dosbox", "mformat", "mcopy", "mattrib"});
+        if (!missing.empty())
+            return;
+        dir = make_scratch_dir();
+        make_fixtures(dir);
+        make_file(dir + "/NOEXT", "MZ", 2);
+        make_floppy(dir);
+        shell("cp '" BALVINOR_COM "' '" + dir + "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
+
+        runs = cases_for(dos);
+        runs.insert(runs.end(), dos_only.begin(), dos_only.end());
+        // DOSBox always exits with 0, and "if errorlevel" redirects even when
+        // false: record each errorlevel by what the files come to hold.
+        std::ofstream batch(dir + "/RUN.BAT", std::ios::binary);
+        for (size_t i = 0; i < runs.size(); ++i) {
+            std::string n = std::to_string(i);
+            batch << "BALVINOR.COM";
+            for (const std::string &arg : runs[i].args)
+                batch << ' ' << arg;
+            batch << " > OUT\\K" << n << ".TXT\r\n"
+                  << "if errorlevel 1 echo 1 >> OUT\\S" << n << ".TXT\r\n"
+                  << "if errorlevel 2 echo 2 >> OUT\\S" << n << ".TXT\r\n";
+        }
+        batch << "exit\r\n";
+        batch.close();
+
+        std::ofstream conf(dir + "/dosbox.conf");
+        conf << "[sdl]\noutput=surface\n[cpu]\ncore=normal\ncycles=max\n[mixer]\nnosound=true\n";
+        conf.close();
+        shell("cd '" + dir + "' && HOME='" + dir + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+              "timeout 120 dosbox -conf dosbox.conf -noconsole -c 'mount c \"" + dir + "\"' " +
+              "-c 'imgmount a \"" + dir + "/FLOPPY.IMG\" -t floppy' -c c: -c RUN.BAT " +
+              ">dosbox.log 2>&1");
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (!dir.empty())
+            shell("rm -rf '" + dir + "'");
+    }
+
+    void SetUp() override
+    {
+        if (missing.empty())
+            return;
+        if (in_ci())
+            FAIL() << "missing in CI: " << missing;
+        GTEST_SKIP() << "DOS tests need " << missing;
+    }
+
+    static void expect_runs(const std::vector<e2e_case> &cases)
+    {
+        for (const e2e_case &c : cases) {
+            size_t i = 0;
+            while (runs[i].what != c.what || runs[i].args != c.args)
+                ++i;
+            SCOPED_TRACE(c.what);
+            std::string n = std::to_string(i);
+            EXPECT_EQ(read_file(dir + "/OUT/K" + n + ".TXT"), with_crlf(banner + c.expected));
+            EXPECT_EQ(read_file(dir + "/OUT/S" + n + ".TXT"), "1\r\n") << "errorlevel not 1";
+        }
+    }
+
+    static std::string missing, dir;
+    static std::vector<e2e_case> runs;
+};
+std::string Dos::missing, Dos::dir;
+std::vector<e2e_case> Dos::runs;
+
+TEST_F(Dos, SharedCases)
+{
+    expect_runs(cases_for(dos));
+}
+
+TEST_F(Dos, WhatOnlyDosHas)
+{
+    expect_runs(dos_only);
+}
+
+}  // namespace
