@@ -9,7 +9,7 @@ psp = 0;
 SECTIONS
 {
     . = 0x100;
-    .text : { *(.start) *(.text .text.*) }
+    .text : { KEEP(*(.start)) *(.text .text.*) }
     .rodata : { *(.rodata .rodata.*) }
     .data : { *(.data .data.*) }
     .constructors : { *(.init_array*) *(.ctors*) }

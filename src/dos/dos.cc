@@ -1,13 +1,4 @@
-// The small DOS runtime: INT 21h calls and the argument list.
-#include "dos.h"
-
-void int21(dos_regs &r)
-{
-    asm volatile("int $0x21"
-                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(r.carry)
-                 :
-                 : "si", "di", "memory");
-}
+// The argument list of the DOS program, from its command tail.
 
 // The program segment prefix at offset 0 of the segment (set by the linker
 // script); DOS leaves the command tail there: a length at 80h, the text

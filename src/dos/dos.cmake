@@ -1,8 +1,12 @@
 # BALVINOR.COM, the MS-DOS program: a 16-bit real-mode .COM file made by the
 # host compiler, freestanding, with the small runtime in this folder.
+# -mregparm=3 passes the first three arguments in EAX, EDX and ECX (start.S
+# relies on it); nothing here needs the stack aligned beyond four bytes.
 set(dos_flags -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
               -fno-asynchronous-unwind-tables -fno-stack-protector
-              -fno-tree-loop-distribute-patterns -Os)
+              -fno-tree-loop-distribute-patterns -Os -mregparm=3
+              -mpreferred-stack-boundary=2 -fomit-frame-pointer -ffunction-sections
+              -fdata-sections)
 
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS "-m16 -march=i386 -ffreestanding")
@@ -31,4 +35,4 @@ set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
 target_include_directories(balvinor_com BEFORE PRIVATE ${dos_dir}/include ${dos_dir} src)
 target_compile_options(balvinor_com PRIVATE ${warnings} ${dos_flags})
 target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static -no-pie
-                    -Wl,--build-id=none -Wl,-T,${dos_dir}/balvinor.ld)
+                    -Wl,--build-id=none -Wl,--gc-sections -Wl,-T,${dos_dir}/balvinor.ld)

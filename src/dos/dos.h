@@ -8,7 +8,13 @@ struct dos_regs {
     bool carry = false;   // set by DOS on failure
 };
 
-void int21(dos_regs &r);
+inline void int21(dos_regs &r)
+{
+    asm volatile("int $0x21"
+                 : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(r.carry)
+                 :
+                 : "si", "di", "memory");
+}
 
 // Everything lives in one 64 KiB segment, so a pointer's low half is its
 // offset in DS.

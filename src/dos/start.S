@@ -1,7 +1,7 @@
 // Entry point of BALVINOR.COM. DOS loads the program at offset 100h of a
 // segment that CS, DS, ES and SS all point to; the C++ code is built with
-// -m16, so it uses 32-bit registers and the i386 cdecl convention (arguments
-// on the stack, four bytes each, result in EAX, calll/retl).
+// -m16 -mregparm=3, so it uses 32-bit registers, calll/retl, the first
+// three arguments in EAX, EDX and ECX, and the result in EAX.
         .code16
         .section .start, "ax"
         .globl  _start
@@ -16,8 +16,7 @@ _start:
         xorb    %al, %al
         rep stosb
         calll   split_command_tail      // argc in EAX, argv filled
-        pushl   $dos_argv
-        pushl   %eax
+        movl    $dos_argv, %edx
         calll   main
         // main's result is the exit status.
         movb    $0x4c, %ah
