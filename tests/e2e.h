@@ -36,6 +36,18 @@ extern const std::string usage;
 
 std::string with_crlf(const std::string &text);
 
+enum class output { piped, closed, full };
+
+struct result {
+    std::string out;
+    int status;   // the exit status, or -1 when a signal ended the program
+};
+
+// Runs argv (looked up on PATH) in dir and collects what it writes to
+// standard output, or gives it a closed or a full one.
+result run_program(const std::string &dir, std::vector<std::string> argv,
+                   output how = output::piped);
+
 // True where the tests must not be skipped for a missing tool.
 bool in_ci();
 

@@ -1,22 +1,13 @@
 // End-to-end tests of the POSIX program: the shared table, then what only a
 // POSIX system has (links, FIFOs, devices, permissions, long paths, closed
 // standard output).
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "e2e.h"
 
 namespace {
-
-enum class output { piped, closed, full };
-
-struct result {
-    std::string out;
-    int status;   // the exit status, or -1 when a signal ended the program
-};
 
 // Runs the program in dir with args; as another user when the tests run as
 // root, so that file permissions apply.
@@ -28,40 +19,7 @@ result run(const std::string &dir, const std::vector<std::string> &args,
         argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     argv.push_back(BALVINOR_BINARY);
     argv.insert(argv.end(), args.begin(), args.end());
-
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0)
-        throw std::runtime_error("pipe");
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        if (how == output::piped)
-            dup2(pipe_fds[1], 1);
-        else if (how == output::full)
-            dup2(open("/dev/full", O_WRONLY), 1);
-        else
-            close(1);
-        close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-        _exit(127);
-    }
-    close(pipe_fds[1]);
-    result r;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipe_fds[0], buf, sizeof buf)) > 0)
-        r.out.append(buf, static_cast<size_t>(n));
-    close(pipe_fds[0]);
-    int status;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    return run_program(dir, argv, how);
 }
 
 class Posix : public testing::Test {
