@@ -15,9 +15,13 @@ result run(const std::string &dir, const std::vector<std::string> &args,
            output how = output::piped, bool unprivileged = false)
 {
     std::vector<std::string> argv;
-    if (unprivileged && geteuid() == 0)
-        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-    argv.push_back(BALVINOR_BINARY);
+    if (unprivileged && geteuid() == 0) {
+        // The build folder may be closed to other users; the scratch folder is not.
+        shell("cp '" BALVINOR_BINARY "' '" + dir + "/balvinor'");
+        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", dir + "/balvinor"};
+    } else {
+        argv = {BALVINOR_BINARY};
+    }
     argv.insert(argv.end(), args.begin(), args.end());
     return run_program(dir, argv, how);
 }
