@@ -48,11 +48,12 @@ struct result {
 result run_program(const std::string &dir, std::vector<std::string> argv,
                    output how = output::piped);
 
-// True where the tests must not be skipped for a missing tool.
-bool in_ci();
-
 // The names of those tools that are not on PATH, separated by blanks.
 std::string missing_tools(const std::vector<std::string> &tools);
+
+// For a test's SetUp: where tools are missing, skips the test, visibly; in
+// CI, where nothing may be skipped, fails it.
+void require_tools(const std::string &missing);
 
 // Runs a shell command; throws when it fails.
 void shell(const std::string &command);

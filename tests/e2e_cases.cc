@@ -2,6 +2,7 @@
 #include "e2e.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -148,10 +149,14 @@ std::string with_crlf(const std::string &text)
     return out;
 }
 
-bool in_ci()
+void require_tools(const std::string &missing)
 {
+    if (missing.empty())
+        return;
     const char *ci = getenv("CI");
-    return ci != nullptr && *ci != '\0' && std::string(ci) != "false";
+    if (ci != nullptr && std::string(ci) == "true")
+        FAIL() << "missing in CI: " << missing;
+    GTEST_SKIP() << "these tests need " << missing;
 }
 
 std::string make_scratch_dir()

@@ -53,14 +53,7 @@ protected:
         shell("rm -rf '" + dir + "'");
     }
 
-    void SetUp() override
-    {
-        if (missing.empty())
-            return;
-        if (in_ci())
-            FAIL() << "missing in CI: " << missing;
-        GTEST_SKIP() << "Windows tests need " << missing;
-    }
+    void SetUp() override { require_tools(missing); }
 
     static void expect_runs(const std::vector<e2e_case> &cases)
     {

@@ -2,8 +2,6 @@
 #include "platform.h"
 
 #include <fcntl.h>
-#include <stdarg.h>
-#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,13 +37,4 @@ int read_byte(int file)
 void close_input(int file)
 {
     close(file);
-}
-
-void print(const char *format, ...)
-{
-    va_list args;
-
-    va_start(args, format);
-    vprintf(format, args);
-    va_end(args);
 }

@@ -3,8 +3,6 @@
 
 #include <fcntl.h>
 #include <io.h>
-#include <stdarg.h>
-#include <stdio.h>
 #include <windows.h>
 
 namespace {
@@ -51,14 +49,4 @@ int read_byte(int file)
 void close_input(int file)
 {
     _close(file);
-}
-
-// Standard output stays in text mode, so a line break goes out as CR LF.
-void print(const char *format, ...)
-{
-    va_list args;
-
-    va_start(args, format);
-    vprintf(format, args);
-    va_end(args);
 }
