@@ -39,4 +39,5 @@ set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
 target_include_directories(balvinor_com BEFORE PRIVATE ${dos_dir}/include ${dos_dir} src)
 target_compile_options(balvinor_com PRIVATE ${warnings} ${dos_flags})
 target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static -no-pie
-                    -Wl,--build-id=none -Wl,--gc-sections -Wl,-T,${dos_dir}/balvinor.ld)
+                    -Wl,--build-id=none -Wl,--gc-sections -Wl,-T,${dos_dir}/balvinor.ld
+                    -Wl,-Map=${CMAKE_BINARY_DIR}/BALVINOR.map)
