@@ -14,7 +14,7 @@ int main(int argc, char **argv)
     int fd;
 
     puts("Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
-         "Written by the Balvinor developers, 2026. Free to use and to share.");
+         "Written by the Balvinor developers, 2026.");
     if (argc != 2 || stat(argv[1], &st) != 0 || !S_ISREG(st.st_mode))
         return 1;
     fd = open(argv[1], O_RDONLY | O_CLOEXEC);

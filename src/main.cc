@@ -11,7 +11,7 @@ char doompath[path_max + 1];
 
 static const char banner[] =
     "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
-    "Written by the Balvinor developers, 2026. Free to use and to share.";
+    "Written by the Balvinor developers, 2026.";
 
 static const char *const help_words[] = {"-?", "-h", "--help"};
 

@@ -14,7 +14,7 @@
 
 const std::string banner =
     "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
-    "Written by the Balvinor developers, 2026. Free to use and to share.\n";
+    "Written by the Balvinor developers, 2026.\n";
 
 const std::string usage =
     "\nusage: Balvinor [--help]|[<doompath>]"

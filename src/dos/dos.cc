@@ -5,31 +5,32 @@
 // from 81h ended by CR.
 extern "C" const unsigned char psp[256];
 
-// One more than the most arguments 126 characters can hold, and the end.
+// The program name, the most arguments 126 characters can hold, and the
+// null pointer that ends the list (left by the clearing of .bss).
 extern "C" char *dos_argv[65];
 char *dos_argv[65];
 
 // Splits the command tail on blanks and tabs, as COMMAND.COM does for
-// programs. DOS gives no program name that is worth the bytes.
+// programs. The program name is empty, as C allows where the system gives
+// none worth the bytes.
 extern "C" int split_command_tail()
 {
-    static char tail[127];
-    static char program_name[] = "BALVINOR";
+    static char tail[127];   // zeroed with .bss, so a blank needs no terminator
     unsigned length = psp[0x80] < 126 ? psp[0x80] : 126;
+    bool in_word = false;
     int argc = 0;
 
-    dos_argv[argc++] = program_name;
-    for (unsigned i = 0; i < length && psp[0x81 + i] != '\r'; ++i)
-        tail[i] = static_cast<char>(psp[0x81 + i]);
-    for (char *p = tail; *p != '\0';) {
-        if (*p == ' ' || *p == '\t') {
-            *p++ = '\0';
-            continue;
+    dos_argv[argc++] = &tail[126];
+    for (unsigned i = 0; i < length && psp[0x81 + i] != '\r'; ++i) {
+        char c = static_cast<char>(psp[0x81 + i]);
+        if (c == ' ' || c == '\t') {
+            in_word = false;
+        } else {
+            tail[i] = c;
+            if (!in_word)
+                dos_argv[argc++] = &tail[i];
+            in_word = true;
         }
-        dos_argv[argc++] = p;
-        while (*p != '\0' && *p != ' ' && *p != '\t')
-            ++p;
     }
-    dos_argv[argc] = nullptr;
     return argc;
 }

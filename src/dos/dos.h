@@ -8,12 +8,15 @@ struct dos_regs {
     bool carry = false;   // set by DOS on failure
 };
 
-inline void int21(dos_regs &r)
+// DOS keeps every register that a service does not answer in. The registers
+// go in and come back by value, so that they stay in CPU registers.
+[[gnu::always_inline]] inline dos_regs int21(dos_regs r)
 {
     asm volatile("int $0x21"
                  : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "=@ccc"(r.carry)
                  :
-                 : "si", "di", "memory");
+                 : "memory");
+    return r;
 }
 
 // Everything lives in one 64 KiB segment, so a pointer's low half is its

@@ -26,11 +26,8 @@ find_data found;
 // of the path may hold ? and *.
 bool find_file(const char *path, dir_entry &entry)
 {
-    dos_regs set_dta{.ax = 0x1a00, .dx = offset_of(&found)};
-    int21(set_dta);
-    dos_regs find_first{.ax = 0x4e00, .cx = 0, .dx = offset_of(path)};
-    int21(find_first);
-    if (find_first.carry)
+    int21({.ax = 0x1a00, .dx = offset_of(&found)});   // set the DTA
+    if (int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry)
         return false;
     entry.name = found.name;
     entry.size = found.size;
@@ -39,24 +36,21 @@ bool find_file(const char *path, dir_entry &entry)
 
 int open_input(const char *path)
 {
-    dos_regs r{.ax = 0x3d00, .dx = offset_of(path)};   // read only
-    int21(r);
+    dos_regs r = int21({.ax = 0x3d00, .dx = offset_of(path)});   // read only
     return r.carry ? no_file : r.ax;
 }
 
 int read_byte(int file)
 {
     unsigned char byte;
-    dos_regs r{.ax = 0x3f00, .bx = static_cast<uint16_t>(file), .cx = 1,
-               .dx = offset_of(&byte)};
-    int21(r);
+    dos_regs r = int21({.ax = 0x3f00, .bx = static_cast<uint16_t>(file), .cx = 1,
+                        .dx = offset_of(&byte)});
     return r.carry || r.ax != 1 ? end_of_file : byte;
 }
 
 void close_input(int file)
 {
-    dos_regs r{.ax = 0x3e00, .bx = static_cast<uint16_t>(file)};
-    int21(r);
+    int21({.ax = 0x3e00, .bx = static_cast<uint16_t>(file)});
 }
 
 namespace {
@@ -66,11 +60,10 @@ namespace {
 char out[128];
 unsigned out_length;
 
-void flush()
+[[gnu::noinline]] void flush()
 {
-    dos_regs r{.ax = 0x4000, .bx = 1, .cx = static_cast<uint16_t>(out_length),
-               .dx = offset_of(out)};
-    int21(r);
+    int21({.ax = 0x4000, .bx = 1, .cx = static_cast<uint16_t>(out_length),
+           .dx = offset_of(out)});
     out_length = 0;
 }
 
