@@ -161,8 +161,10 @@ void require_tools(const std::string &missing)
 
 std::string make_scratch_dir()
 {
-    char name[] = "/tmp/balvinor-test.XXXXXX";
-    if (mkdtemp(name) == nullptr || chmod(name, 0755) != 0)
+    const char *tmp = getenv("TMPDIR");
+    std::string name = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
+                       "/balvinor-test.XXXXXX";
+    if (mkdtemp(name.data()) == nullptr || chmod(name.c_str(), 0755) != 0)
         throw std::runtime_error("cannot make a scratch folder");
     return name;
 }

@@ -35,8 +35,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        std::string cmd = "rm -rf '" + dir + "'";
-        EXPECT_EQ(system(cmd.c_str()), 0);
+        shell("rm -rf '" + dir + "'");
     }
     static std::string dir;
 };
