@@ -23,8 +23,9 @@ struct e2e_case {
 // The rows of the table that apply to one target.
 std::vector<e2e_case> cases_for(target t);
 
-// Fills dir with the files the shared cases name (upper-case 8.3 names, so
-// that the name a DOS search stores is the one typed).
+// Fills dir with the files the shared cases name. Their names are in upper
+// case, and 8.3 where DOS sees them, so that the name a DOS search stores
+// is the one typed.
 void make_fixtures(const std::string &dir);
 
 // A file that begins with bytes and is extended, sparsely, to size bytes.
