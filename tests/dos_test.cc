@@ -10,33 +10,30 @@
 
 namespace {
 
-const std::string doom19 = "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.";
-const std::string unknown = "\nThis seems to be an unknown executable.";
-
 // C: is the fixture folder, A: a floppy image made by make_floppy().
 const std::vector<e2e_case> dos_only = {
     {"a path typed in lower case shows the stored name", {"doom.exe"},
-     "\nDOOM.EXE (doom.exe)   709905 bytes (id: MZ)" + doom19, dos},
+     verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), dos},
     {"a path into a folder", {"GAMES\\DOOM2.EXE"},
-     "\nDOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)" + doom19, dos},
+     verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"a full path", {"c:\\games\\doom2.exe"},
-     "\nDOOM2.EXE (c:\\games\\doom2.exe)   709905 bytes (id: MZ)" + doom19, dos},
+     verdict("DOOM2.EXE (c:\\games\\doom2.exe)   709905 bytes (id: MZ)", doom19), dos},
     {"a wildcard on a mounted folder is found but not opened", {"DOO?.EXE"},
      "\n*** Balvinor: cannot open input file.", dos},
     {"no extension, from a mounted folder", {"NOEXT"},
-     "\nNOEXT (NOEXT)        2 bytes (id: MZ)" + unknown, dos},
+     verdict("NOEXT (NOEXT)        2 bytes (id: MZ)", unknown), dos},
 
-    {"a hidden file", {"A:\\HIDDEN.EXE"}, "\n*** Balvinor: file A:\\HIDDEN.EXE not found.", dos},
-    {"a system file", {"A:\\SYSTEM.EXE"}, "\n*** Balvinor: file A:\\SYSTEM.EXE not found.", dos},
-    {"the volume label", {"A:\\BALVINOR"}, "\n*** Balvinor: file A:\\BALVINOR not found.", dos},
-    {"a read-only file", {"A:\\RO.EXE"}, "\nRO.EXE (A:\\RO.EXE)   709905 bytes (id: MZ)" + doom19,
-     dos},
+    {"a hidden file", {"A:\\HIDDEN.EXE"}, not_found("A:\\HIDDEN.EXE"), dos},
+    {"a system file", {"A:\\SYSTEM.EXE"}, not_found("A:\\SYSTEM.EXE"), dos},
+    {"the volume label", {"A:\\BALVINOR"}, not_found("A:\\BALVINOR"), dos},
+    {"a read-only file", {"A:\\RO.EXE"},
+     verdict("RO.EXE (A:\\RO.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"a file without the archive bit", {"a:\\noarch.exe"},
-     "\nNOARCH.EXE (a:\\noarch.exe)        2 bytes (id: MZ)" + unknown, dos},
+     verdict("NOARCH.EXE (a:\\noarch.exe)        2 bytes (id: MZ)", unknown), dos},
     {"no extension, from a FAT image", {"A:\\NOEXT"},
-     "\nNOEXT. (A:\\NOEXT)        2 bytes (id: MZ)" + unknown, dos},
+     verdict("NOEXT. (A:\\NOEXT)        2 bytes (id: MZ)", unknown), dos},
     {"a wildcard on a FAT image opens the first match", {"A:\\W?.EXE"},
-     "\nW1.EXE (A:\\W?.EXE)        2 bytes (id: MZ)" + unknown, dos},
+     verdict("W1.EXE (A:\\W?.EXE)        2 bytes (id: MZ)", unknown), dos},
 };
 
 void make_floppy(const std::string &dir)

@@ -20,6 +20,14 @@ struct e2e_case {
     unsigned targets;
 };
 
+// The texts a run ends with, after the banner.
+std::string not_found(const std::string &path);
+std::string no_sign(const std::string &found);
+// The information line, then the verdict for a release label.
+std::string verdict(const std::string &info_line, const std::string &label);
+extern const std::string doom19;    // the label of 709905 bytes
+extern const std::string unknown;   // the label of any unlisted size
+
 // The rows of the table that apply to one target.
 std::vector<e2e_case> cases_for(target t);
 

@@ -22,8 +22,6 @@ const std::string usage =
     "\n  <doompath>     path to your DOOM Game + name of executable"
     "\n\nexample: Balvinor c:\\games\\doom\\doom.exe";
 
-namespace {
-
 std::string not_found(const std::string &path)
 {
     return "\n*** Balvinor: file " + path + " not found.";
@@ -41,6 +39,8 @@ std::string verdict(const std::string &info_line, const std::string &label)
 
 const std::string doom19 = " DOOM I v1.9reg/DOOM II v1.9reg";
 const std::string unknown = "n unknown";
+
+namespace {
 
 const std::string long79 = std::string(75, 'L') + ".EXE";
 const std::string long80 = std::string(76, 'L') + ".EXE";
@@ -60,8 +60,8 @@ const std::vector<e2e_case> table = {
 
     {"DOOM v1.9", {"DOOM.EXE"}, verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19),
      everywhere},
-    {"Hexen", {"HEXEN.EXE"}, verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"),
-     everywhere},
+    {"Hexen", {"HEXEN.EXE"},
+     verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"), everywhere},
     {"one byte short of DOOM v1.9", {"NEAR.EXE"},
      verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), everywhere},
     {"two-byte executable fills the field", {"TWO.EXE"},

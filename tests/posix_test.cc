@@ -80,25 +80,24 @@ TEST_F(Posix, FilesOnlyPosixHas)
     std::string info300 = path300.substr(path300.rfind('/') + 1);
     info300.append(" (").append(path300).append(")   709905 bytes (id: MZ)");
 
-    const std::string doom19 = " DOOM I v1.9reg/DOOM II v1.9reg executable.";
     const e2e_case cases[] = {
-        {"a FIFO is never opened", {"FIFO.EXE"}, "\n*** Balvinor: file FIFO.EXE not found.", posix},
-        {"a device", {"/dev/null"}, "\n*** Balvinor: file /dev/null not found.", posix},
-        {"a dangling link", {"DANGLING.EXE"}, "\n*** Balvinor: file DANGLING.EXE not found.", posix},
+        {"a FIFO is never opened", {"FIFO.EXE"}, not_found("FIFO.EXE"), posix},
+        {"a device", {"/dev/null"}, not_found("/dev/null"), posix},
+        {"a dangling link", {"DANGLING.EXE"}, not_found("DANGLING.EXE"), posix},
         {"a link shows its own name", {"LINK.EXE"},
-         "\nLINK.EXE (LINK.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19, posix},
+         verdict("LINK.EXE (LINK.EXE)   709905 bytes (id: MZ)", doom19), posix},
         {"a read-only file", {"RO.EXE"},
-         "\nRO.EXE (RO.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19, posix},
+         verdict("RO.EXE (RO.EXE)   709905 bytes (id: MZ)", doom19), posix},
         {"the name leaves the folders out", {"./GAMES/DOOM2.EXE"},
-         "\nDOOM2.EXE (./GAMES/DOOM2.EXE)   709905 bytes (id: MZ)\nThis seems to be a" + doom19,
+         verdict("DOOM2.EXE (./GAMES/DOOM2.EXE)   709905 bytes (id: MZ)", doom19),
          posix},
         {"a name that is not UTF-8", {"\xff.EXE"},
-         "\n\xff.EXE (\xff.EXE)        2 bytes (id: MZ)\nThis seems to be an unknown executable.",
+         verdict("\xff.EXE (\xff.EXE)        2 bytes (id: MZ)", unknown),
          posix},
         {"a 300-character path", {path300},
-         "\n" + info300 + "\nThis seems to be a" + doom19, posix},
+         verdict(info300, doom19), posix},
         {"the longest path is taken whole", {std::string(4095, 'p')},
-         "\n*** Balvinor: file " + std::string(4095, 'p') + " not found.", posix},
+         not_found(std::string(4095, 'p')), posix},
         {"a longer one is refused", {std::string(4096, 'p')},
          "\n*** Balvinor: path longer than 4095 characters.", posix},
     };

@@ -9,8 +9,6 @@
 
 namespace {
 
-const std::string doom19 = "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.";
-
 class Windows : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -82,25 +80,25 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     const std::string path260 = std::string(256, 'w') + ".EXE";
     expect_runs({
         {"a name typed in other case shows the stored name", {"doom.exe"},
-         "\nDOOM.EXE (doom.exe)   709905 bytes (id: MZ)" + doom19, windows},
+         verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), windows},
         {"a back slash", {"GAMES\\DOOM2.EXE"},
-         "\nDOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)" + doom19, windows},
+         verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a forward slash", {"GAMES/DOOM2.EXE"},
-         "\nDOOM2.EXE (GAMES/DOOM2.EXE)   709905 bytes (id: MZ)" + doom19, windows},
+         verdict("DOOM2.EXE (GAMES/DOOM2.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a directory typed with its slash", {"GAMES\\"},
-         "\n*** Balvinor: file GAMES\\ not found.", windows},
-        {"a hidden file", {"HIDDEN.EXE"}, "\n*** Balvinor: file HIDDEN.EXE not found.", windows},
-        {"a system file", {"SYSTEM.EXE"}, "\n*** Balvinor: file SYSTEM.EXE not found.", windows},
+         not_found("GAMES\\"), windows},
+        {"a hidden file", {"HIDDEN.EXE"}, not_found("HIDDEN.EXE"), windows},
+        {"a system file", {"SYSTEM.EXE"}, not_found("SYSTEM.EXE"), windows},
         {"a name that begins with a dot is hidden", {".DOT.EXE"},
-         "\n*** Balvinor: file .DOT.EXE not found.", windows},
+         not_found(".DOT.EXE"), windows},
         {"a wildcard that matches only hidden files", {"HID*.EXE"},
-         "\n*** Balvinor: file HID*.EXE not found.", windows},
+         not_found("HID*.EXE"), windows},
         {"a wildcard is found but not opened", {"DOO?.EXE"},
          "\n*** Balvinor: cannot open input file.", windows},
         {"a name typed in other case, not ASCII", {"caf\xc3\xa9.exe"},
-         "\nCAF\xc3\x89.EXE (caf\xc3\xa9.exe)   709905 bytes (id: MZ)" + doom19, windows},
+         verdict("CAF\xc3\x89.EXE (caf\xc3\xa9.exe)   709905 bytes (id: MZ)", doom19), windows},
         {"the longest path is taken whole", {path259},
-         "\n*** Balvinor: file " + path259 + " not found.", windows},
+         not_found(path259), windows},
         {"a longer one is refused", {path260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
     });
