@@ -77,7 +77,8 @@ void identify_executable()
         print("\n*** Balvinor: file %s not found.", doompath);
         return;
     }
-    int file = open_input(doompath);
+    // A wildcard names many files: open the one that was found and sized.
+    int file = open_input(entry.path);
     if (file == no_file) {
         print("\n*** Balvinor: cannot open input file.");
         return;

@@ -7,7 +7,7 @@
 #include "platform.h"
 #include "target.h"
 
-char doompath[path_max + 1];
+char doompath[path_size];
 
 static const char banner[] =
     "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     }
     // A cut path could name another file, so a path that does not fit is
     // refused whole.
-    if (strlen(argv[1]) > path_max) {
+    if (path_length(argv[1]) > path_max || strlen(argv[1]) >= sizeof doompath) {
         print("\n*** Balvinor: path longer than %llu characters.",
               static_cast<unsigned long long>(path_max));
         return 1;

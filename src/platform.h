@@ -6,10 +6,12 @@
 #include <stdint.h>
 
 // What the file search yields for a path. The name is the file's own name
-// as the file system stores it, without any directory part; it stays valid
-// until the next search.
+// as the file system stores it, without any directory part; the path is the
+// one that opens this very entry, which is not the path searched for when
+// that holds wildcards. Both stay valid until the next search.
 struct dir_entry {
     const char *name;
+    const char *path;
     uint64_t size;   // in bytes; wider than DOS's 32 bits, for large files elsewhere
 };
 
@@ -27,7 +29,11 @@ int open_input(const char *path);
 int read_byte(int file);
 void close_input(int file);
 
+// The length of a path in the units that the system's path limit counts:
+// bytes on POSIX and DOS, UTF-16 units on Windows.
+unsigned path_length(const char *path);
+
 // Writes to standard output as printf does. Balvinor's texts use only the
 // directives %s and %llu (optionally with a width, as in %8llu). A line break
 // goes out as the platform's line end.
-[[gnu::format(gnu_printf, 1, 2)]] void print(const char *format, ...);
+[[gnu::format(printf, 1, 2)]] void print(const char *format, ...);

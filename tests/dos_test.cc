@@ -18,8 +18,10 @@ const std::vector<e2e_case> dos_only = {
      verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"a full path", {"c:\\games\\doom2.exe"},
      verdict("DOOM2.EXE (c:\\games\\doom2.exe)   709905 bytes (id: MZ)", doom19), dos},
-    {"a wildcard on a mounted folder is found but not opened", {"DOO?.EXE"},
-     "\n*** Balvinor: cannot open input file.", dos},
+    {"a wildcard on a mounted folder opens its match", {"DOO?.EXE"},
+     verdict("DOOM.EXE (DOO?.EXE)   709905 bytes (id: MZ)", doom19), dos},
+    {"a wildcard in a subfolder", {"GAMES\\D*.EXE"},
+     verdict("DOOM2.EXE (GAMES\\D*.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"no extension, from a mounted folder", {"NOEXT"},
      verdict("NOEXT (NOEXT)        2 bytes (id: MZ)", unknown), dos},
 
@@ -34,6 +36,17 @@ const std::vector<e2e_case> dos_only = {
      verdict("NOEXT. (A:\\NOEXT)        2 bytes (id: MZ)", unknown), dos},
     {"a wildcard on a FAT image opens the first match", {"A:\\W?.EXE"},
      verdict("W1.EXE (A:\\W?.EXE)        2 bytes (id: MZ)", unknown), dos},
+    {"a wildcard reads the sign of its match, not of a hidden file before it", {"A:\\Q?.EXE"},
+     no_sign("ZM"), dos},
+    {"a wildcard passes over a directory before its match", {"A:\\D?.EXE"},
+     verdict("D2.EXE (A:\\D?.EXE)        2 bytes (id: MZ)", unknown), dos},
+
+    // Devices match find-first; reading CON would wait for the keyboard.
+    {"the device NUL", {"NUL"}, not_found("NUL"), dos},
+    {"the device CON", {"CON"}, not_found("CON"), dos},
+    {"the device AUX", {"AUX"}, not_found("AUX"), dos},
+    {"the device PRN", {"PRN"}, not_found("PRN"), dos},
+    {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), dos},
 };
 
 void make_floppy(const std::string &dir)
@@ -47,9 +60,12 @@ void make_floppy(const std::string &dir)
         {"HIDDEN.EXE", "MZ", 2, "+h"}, {"SYSTEM.EXE", "MZ", 2, "+s"},
         {"RO.EXE", "MZ", 709905, "+r"}, {"NOARCH.EXE", "MZ", 2, "-a"},
         {"NOEXT", "MZ", 2, "+a"},      {"W1.EXE", "MZ", 2, "+a"},
-        {"W2.EXE", "ZM", 2, "+a"},
+        {"W2.EXE", "ZM", 2, "+a"},     {"Q1.EXE", "MZ", 2, "+h"},
+        {"Q2.EXE", "ZM", 2, "+a"}, {"D2.EXE", "MZ", 2, "+a"},
     };
     shell("mformat -C -f 1440 -v BALVINOR -i '" + image + "' ::");
+    // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
+    shell("mmd -i '" + image + "' ::/D1.EXE");
     for (const auto &f : files) {
         std::string host = dir + "/floppy-" + f.name;
         make_file(host, f.bytes, f.size);
@@ -62,9 +78,13 @@ class Dos : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        missing = missing_tools({"dosbox", "mformat", "mcopy", "mattrib"});
-        if (!missing.empty())
-            return;
+        missing = missing_tools({"dosbox", "mformat", "mcopy", "mattrib", "mmd"});
+        if (missing.empty())
+            set_up_error = set_up_suite(prepare);
+    }
+
+    static void prepare()
+    {
         dir = make_scratch_dir();
         make_fixtures(dir);
         make_file(dir + "/NOEXT", "MZ", 2);
@@ -103,7 +123,7 @@ protected:
             shell("rm -rf '" + dir + "'");
     }
 
-    void SetUp() override { require_tools(missing); }
+    void SetUp() override { require_tools(missing, set_up_error); }
 
     static void expect_runs(const std::vector<e2e_case> &cases)
     {
@@ -118,10 +138,10 @@ protected:
         }
     }
 
-    static std::string missing, dir;
+    static std::string missing, set_up_error, dir;
     static std::vector<e2e_case> runs;
 };
-std::string Dos::missing, Dos::dir;
+std::string Dos::missing, Dos::set_up_error, Dos::dir;
 std::vector<e2e_case> Dos::runs;
 
 TEST_F(Dos, SharedCases)

@@ -36,6 +36,9 @@ std::vector<e2e_case> cases_for(target t);
 // is the one typed.
 void make_fixtures(const std::string &dir);
 
+// A folder; throws when it cannot be made.
+void make_dir(const std::string &path);
+
 // A file that begins with bytes and is extended, sparsely, to size bytes.
 void make_file(const std::string &path, const std::string &bytes, unsigned long long size);
 
@@ -60,9 +63,14 @@ result run_program(const std::string &dir, std::vector<std::string> argv,
 // The names of those tools that are not on PATH, separated by blanks.
 std::string missing_tools(const std::vector<std::string> &tools);
 
+// Runs a suite's set-up and gives what went wrong, or nothing. A set-up that
+// throws would have gtest skip the suite's tests, and a skip is no failure.
+std::string set_up_suite(void (*prepare)());
+
 // For a test's SetUp: where tools are missing, skips the test, visibly; in
-// CI, where nothing may be skipped, fails it.
-void require_tools(const std::string &missing);
+// CI, where nothing may be skipped, fails it. With the tools there, fails it
+// when the suite's set-up went wrong.
+void require_tools(const std::string &missing, const std::string &set_up_error = "");
 
 // Runs a shell command; throws when it fails.
 void shell(const std::string &command);

@@ -110,6 +110,12 @@ void make_file(const std::string &path, const std::string &bytes, unsigned long 
         throw std::runtime_error("cannot make " + path);
 }
 
+void make_dir(const std::string &path)
+{
+    if (mkdir(path.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot make " + path);
+}
+
 void make_fixtures(const std::string &dir)
 {
     const struct {
@@ -133,8 +139,7 @@ void make_fixtures(const std::string &dir)
     };
     for (const auto &f : files)
         make_file(dir + "/" + f.name, f.bytes, f.size);
-    if (mkdir((dir + "/GAMES").c_str(), 0755) != 0)
-        throw std::runtime_error("cannot make GAMES");
+    make_dir(dir + "/GAMES");
     make_file(dir + "/GAMES/DOOM2.EXE", "MZ", 709905);
 }
 
@@ -149,10 +154,22 @@ std::string with_crlf(const std::string &text)
     return out;
 }
 
-void require_tools(const std::string &missing)
+std::string set_up_suite(void (*prepare)())
 {
-    if (missing.empty())
+    try {
+        prepare();
+        return "";
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+}
+
+void require_tools(const std::string &missing, const std::string &set_up_error)
+{
+    if (missing.empty()) {
+        ASSERT_EQ(set_up_error, "") << "the suite's set-up failed";
         return;
+    }
     const char *ci = getenv("CI");
     if (ci != nullptr && std::string(ci) == "true")
         FAIL() << "missing in CI: " << missing;

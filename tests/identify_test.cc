@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "found_path.h"
 #include "platform.h"
 
 char doompath[256];
@@ -19,12 +20,13 @@ struct fake_file {
     bool found = true;
     bool openable = true;
     const char *name = "DOOM.EXE";
+    const char *path = nullptr;   // what opens the entry; the typed path if null
     uint64_t size = 0;      // what the directory entry says
     std::string bytes;      // what reading gives
 };
 
 fake_file disk;
-std::string out;
+std::string out, opened;
 int opens, closes, reads;
 size_t offset;
 constexpr int handle = 5;
@@ -34,6 +36,7 @@ void run(const char *path, const fake_file &file)
     disk = file;
     out.clear();
     opens = closes = reads = 0;
+    opened.clear();
     snprintf(doompath, sizeof doompath, "%s", path);
     identify_executable();
 }
@@ -46,13 +49,14 @@ bool find_file(const char *path, dir_entry &entry)
     if (!disk.found)
         return false;
     entry.name = disk.name;
+    entry.path = disk.path != nullptr ? disk.path : path;
     entry.size = disk.size;
     return true;
 }
 
 int open_input(const char *path)
 {
-    EXPECT_STREQ(path, doompath);
+    opened = path;
     if (!disk.openable)
         return no_file;
     ++opens;
@@ -180,6 +184,39 @@ TEST(Identify, MissingFileIsNeverOpened)
     run("C:\\Games\\Doom\\doom.exe", file);
     EXPECT_EQ(out, "\n*** Balvinor: file C:\\Games\\Doom\\doom.exe not found.");
     EXPECT_EQ(opens, 0);
+}
+
+TEST(Identify, OpensTheEntryTheSearchFound)
+{
+    fake_file file;
+    file.name = "DOOM2.EXE";
+    file.path = "C:\\GAMES\\DOOM2.EXE";
+    file.bytes = "MZ";
+    file.size = 709905;
+    run("C:\\GAMES\\D*.EXE", file);
+    EXPECT_EQ(opened, file.path);
+    EXPECT_EQ(out, "\nDOOM2.EXE (C:\\GAMES\\D*.EXE)   709905 bytes (id: MZ)"
+                   "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.");
+}
+
+TEST(FoundPath, FolderAsTypedThenStoredName)
+{
+    const struct {
+        const char *pattern, *name, *path;
+    } cases[] = {
+        {"D*.EXE", "DOOM.EXE", "DOOM.EXE"},
+        {"games\\D?OM.EXE", "DOOM.EXE", "games\\DOOM.EXE"},
+        {"c:\\games\\doom\\*.*", "DOOM.EXE", "c:\\games\\doom\\DOOM.EXE"},
+        {"sub/dir/G*.EXE", "GAME.EXE", "sub/dir/GAME.EXE"},
+        {"mixed/sub\\*.EXE", "A.EXE", "mixed/sub\\A.EXE"},
+        {"C:D*.EXE", "DOOM.EXE", "C:DOOM.EXE"},
+        {"A:\\", "X", "A:\\X"},
+    };
+    for (const auto &c : cases) {
+        char path[64];
+        join_found_path(path, c.pattern, c.name);
+        EXPECT_STREQ(path, c.path) << c.pattern;
+    }
 }
 
 TEST(Identify, FileThatCannotBeOpened)

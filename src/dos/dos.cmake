@@ -31,7 +31,7 @@ endif()
 enable_language(ASM)
 set(dos_dir ${CMAKE_CURRENT_LIST_DIR})
 add_executable(balvinor_com
-  src/main.cc src/identify.cc
+  src/main.cc src/identify.cc src/found_path.cc
   ${dos_dir}/start.S ${dos_dir}/dos.cc ${dos_dir}/platform.cc ${dos_dir}/string.cc)
 set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
                       LINK_DEPENDS ${dos_dir}/balvinor.ld)

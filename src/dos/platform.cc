@@ -2,8 +2,11 @@
 #include "platform.h"
 
 #include <stdarg.h>
+#include <string.h>
 
 #include "dos.h"
+#include "found_path.h"
+#include "target.h"
 
 namespace {
 
@@ -18,20 +21,33 @@ struct [[gnu::packed]] find_data {
 static_assert(sizeof(find_data) == 43);
 
 find_data found;
+char found_path[path_size + sizeof found.name];
+
+// Find-first marks a character device (NUL, CON, AUX...) with this bit.
+constexpr uint8_t device = 0x40;
 
 }  // namespace
 
 // Find-first with search attribute 0 matches ordinary files only: never
 // directories, volume labels, hidden or system files. The last component
-// of the path may hold ? and *.
+// of the path may hold ? and *. It does match device names, and reading
+// one may never end (CON waits for the keyboard), so those are passed over.
 bool find_file(const char *path, dir_entry &entry)
 {
     int21({.ax = 0x1a00, .dx = offset_of(&found)});   // set the DTA
-    if (int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry)
+    if (int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry ||
+        (found.attribute & device) != 0)
         return false;
+    join_found_path(found_path, path, found.name);
     entry.name = found.name;
+    entry.path = found_path;
     entry.size = found.size;
     return true;
+}
+
+unsigned path_length(const char *path)
+{
+    return strlen(path);
 }
 
 int open_input(const char *path)

@@ -3,3 +3,4 @@
 
 // DOS paths are short: the command tail itself holds at most 126 characters.
 constexpr unsigned path_max = 79;
+constexpr unsigned path_size = path_max + 1;

@@ -18,8 +18,14 @@ bool find_file(const char *path, dir_entry &entry)
         return false;
     const char *slash = strrchr(path, '/');
     entry.name = slash != nullptr ? slash + 1 : path;
+    entry.path = path;
     entry.size = static_cast<uint64_t>(st.st_size);
     return true;
+}
+
+unsigned path_length(const char *path)
+{
+    return strlen(path);
 }
 
 int open_input(const char *path)

@@ -3,6 +3,7 @@
 
 #include <limits.h>
 
-// The longest path the program takes, in characters; PATH_MAX counts the
-// terminating zero.
+// The longest path the program takes, in bytes, and the buffer that holds
+// it; PATH_MAX counts the terminating zero.
 constexpr unsigned path_max = PATH_MAX - 1;
+constexpr unsigned path_size = PATH_MAX;

@@ -2,5 +2,7 @@
 #pragma once
 
 // MAX_PATH less its terminating zero: the longest path the ANSI file
-// functions take.
+// functions take, in UTF-16 units. In UTF-8 a unit takes up to three bytes
+// (a pair of units four), so the buffer holds the longest such path.
 constexpr unsigned path_max = 259;
+constexpr unsigned path_size = 3 * path_max + 1;
