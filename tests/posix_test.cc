@@ -124,4 +124,29 @@ TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
     }
 }
 
+
+// The look-up and the open are two steps: a file swapped between them for
+// something that is not a regular file must be neither waited on nor read.
+// strace holds the open back long enough for the swap to happen first.
+class PosixSwap : public Posix {
+protected:
+    void SetUp() override { require_tools(missing_tools({"strace", "timeout"})); }
+};
+
+TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
+{
+    for (const char *swap : {"mkfifo", "mkdir"}) {
+        SCOPED_TRACE(swap);
+        make_file(dir + "/SWAP.EXE", "MZ", 709905);
+        shell("cd '" + dir + "' && { timeout 20 strace -f -qq -o /dev/null -P SWAP.EXE"
+              " -e trace=openat -e inject=openat:delay_enter=1500000 '" BALVINOR_BINARY
+              "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
+              " sleep 0.5 && rm '" + dir + "/SWAP.EXE' && " + swap + " '" + dir +
+              "/SWAP.EXE' && wait");
+        EXPECT_EQ(read_file(dir + "/swap.out"), banner + "\n*** Balvinor: cannot open input file.");
+        EXPECT_EQ(read_file(dir + "/swap.status"), "1\n");
+        shell("rm -rf '" + dir + "/SWAP.EXE'");
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // both slashes, its path limit).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 #include <sys/xattr.h>
 
 #include <stdexcept>
@@ -15,7 +16,7 @@ class Windows : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        missing = missing_tools({"wine", "wineserver"});
+        missing = missing_tools({"wine", "wineserver", "tmux"});
         if (missing.empty())
             set_up_error = set_up_suite(prepare);
     }
@@ -49,6 +50,8 @@ protected:
         // Paths whose characters take two bytes in UTF-8.
         make_dir(dir + "/" + accented135.substr(0, accented135.find('/')));
         make_file(dir + "/" + accented135, "MZ", 709905);
+        for (const std::string &name : console_names)
+            make_file(dir + "/" + name, "MZ", 709905);
     }
 
     static std::string repeat(const std::string &text, size_t times)
@@ -88,8 +91,32 @@ protected:
         }
     }
 
+    // What a console window shows once the program has run in it with arg:
+    // a tmux terminal, on a server of the test's own, read back as text.
+    static std::string console_screen(const std::string &arg)
+    {
+        const std::string socket = "balvinor-test-" + std::to_string(getpid());
+        shell("tmux -L " + socket + " new-session -d -s run -x 120 -y 20 \"cd '" + dir +
+              "' && wine '" BALVINOR_EXE "' '" + arg + "'; sleep 60\"");
+        std::string screen;
+        for (int tries = 0; tries < 200; ++tries) {
+            screen = run_program(dir, {"tmux", "-L", socket, "capture-pane", "-p", "-t", "run"}).out;
+            if (screen.find(" executable.") != std::string::npos)
+                break;
+            usleep(100000);
+        }
+        shell("tmux -L " + socket + " kill-server");
+        while (!screen.empty() && screen.back() == '\n')
+            screen.pop_back();
+        return screen;
+    }
+
     static std::string missing, set_up_error, dir, accented135;
+    static const std::string console_names[2];
 };
+// Names outside ASCII, in Latin-1 and outside it (Greek).
+const std::string Windows::console_names[2] = {"D\xc3\x96\xc3\x96M.EXE",
+                                               "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE"};
 std::string Windows::missing, Windows::set_up_error, Windows::dir;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
@@ -152,6 +179,19 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a longer path of two-byte characters is refused", {accented260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
     });
+}
+
+// A console decodes with its own code page; the program must hand it the
+// names as they are. Output to a pipe keeps the program's UTF-8 bytes.
+TEST_F(Windows, NamesShowRightInAConsole)
+{
+    for (const std::string &name : console_names) {
+        SCOPED_TRACE(name);
+        const std::string expected =
+            verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19);
+        expect_runs({{"piped", {name}, expected, windows}});
+        EXPECT_EQ(console_screen(name), banner + expected);
+    }
 }
 
 }  // namespace

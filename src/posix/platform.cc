@@ -28,10 +28,20 @@ unsigned path_length(const char *path)
     return strlen(path);
 }
 
+// The path may have been swapped since the look-up: the open must not wait
+// for a FIFO's writer or take a terminal, and only a regular file is read.
 int open_input(const char *path)
 {
-    int fd = open(path, O_RDONLY | O_CLOEXEC);
-    return fd < 0 ? no_file : fd;
+    struct stat st;
+
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return no_file;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return no_file;
+    }
+    return fd;
 }
 
 int read_byte(int file)

@@ -1,5 +1,4 @@
-// print() for the targets that have a C library: its own printf does the
-// formats, and its stdout the line ends (text mode on Windows).
+// print() on POSIX: the C library's printf does the formats.
 #include <stdarg.h>
 #include <stdio.h>
 
