@@ -127,7 +127,8 @@ TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
 
 // The look-up and the open are two steps: a file swapped between them for
 // something that is not a regular file must be neither waited on nor read.
-// strace holds the open back long enough for the swap to happen first.
+// strace holds the open back long enough for the swap to happen first
+// (LeakSanitizer, in a sanitizer build, cannot run under it).
 class PosixSwap : public Posix {
 protected:
     void SetUp() override { require_tools(missing_tools({"strace", "timeout"})); }
@@ -138,7 +139,7 @@ TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
     for (const char *swap : {"mkfifo", "mkdir"}) {
         SCOPED_TRACE(swap);
         make_file(dir + "/SWAP.EXE", "MZ", 709905);
-        shell("cd '" + dir + "' && { timeout 20 strace -f -qq -o /dev/null -P SWAP.EXE"
+        shell("cd '" + dir + "' && { ASAN_OPTIONS=detect_leaks=0 timeout 20 strace -f -qq -o /dev/null -P SWAP.EXE"
               " -e trace=openat -e inject=openat:delay_enter=1500000 '" BALVINOR_BINARY
               "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
               " sleep 0.5 && rm '" + dir + "/SWAP.EXE' && " + swap + " '" + dir +
