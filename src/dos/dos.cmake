@@ -1,12 +1,18 @@
 # BALVINOR.COM, the MS-DOS program: a 16-bit real-mode .COM file made by the
 # host compiler, freestanding, with the small runtime in this folder.
 # -mregparm=3 passes the first three arguments in EAX, EDX and ECX (start.S
-# relies on it); nothing here needs the stack aligned beyond four bytes.
+# relies on it); nothing here needs the stack aligned beyond four bytes, and
+# no loop may become a call of memset or memcpy, which are themselves loops.
 set(dos_flags -m16 -march=i386 -ffreestanding -fno-exceptions -fno-rtti -fno-pic
-              -fno-asynchronous-unwind-tables -fno-stack-protector
-              -fno-tree-loop-distribute-patterns -Os -mregparm=3
-              -mpreferred-stack-boundary=2 -fomit-frame-pointer -ffunction-sections
-              -fdata-sections)
+              -fno-asynchronous-unwind-tables -fno-stack-protector -Os -mregparm=3
+              -fomit-frame-pointer -ffunction-sections -fdata-sections)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # -ffreestanding already keeps clang from making library calls of loops.
+  list(APPEND dos_flags -mstack-alignment=4)
+else()
+  list(APPEND dos_flags -fno-tree-loop-distribute-patterns -mpreferred-stack-boundary=2)
+  set(dos_link_flags -no-pie)
+endif()
 
 include(CheckCXXSourceCompiles)
 set(CMAKE_REQUIRED_FLAGS "-m16 -march=i386 -ffreestanding")
@@ -38,6 +44,6 @@ set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
 # The runtime's own string.h comes before any other.
 target_include_directories(balvinor_com BEFORE PRIVATE ${dos_dir}/include ${dos_dir} src)
 target_compile_options(balvinor_com PRIVATE ${warnings} ${dos_flags})
-target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static -no-pie
+target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static ${dos_link_flags}
                     -Wl,--build-id=none -Wl,--gc-sections -Wl,-T,${dos_dir}/balvinor.ld
                     -Wl,-Map=${CMAKE_BINARY_DIR}/BALVINOR.map)

@@ -58,7 +58,8 @@ int open_input(const char *path)
 
 int read_byte(int file)
 {
-    unsigned char byte;
+    // DOS writes it; the compiler sees only its offset go by.
+    unsigned char byte = 0;
     dos_regs r = int21({.ax = 0x3f00, .bx = static_cast<uint16_t>(file), .cx = 1,
                         .dx = offset_of(&byte)});
     return r.carry || r.ax != 1 ? end_of_file : byte;
