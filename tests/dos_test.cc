@@ -89,7 +89,7 @@ protected:
         make_fixtures(dir);
         make_file(dir + "/NOEXT", "MZ", 2);
         make_floppy(dir);
-        shell("cp '" BALVINOR_COM "' '" + dir + "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
+        shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir + "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
 
         runs = cases_for(dos);
         runs.insert(runs.end(), dos_only.begin(), dos_only.end());

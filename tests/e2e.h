@@ -63,6 +63,10 @@ result run_program(const std::string &dir, std::vector<std::string> argv,
 // The names of those tools that are not on PATH, separated by blanks.
 std::string missing_tools(const std::vector<std::string> &tools);
 
+// The program a suite runs: the one this build made, or another copy named in
+// the environment variable (a download being checked, say).
+std::string program_under_test(const char *variable, const char *built);
+
 // Runs a suite's set-up and gives what went wrong, or nothing. A set-up that
 // throws would have gtest skip the suite's tests, and a skip is no failure.
 std::string set_up_suite(void (*prepare)());

@@ -154,6 +154,12 @@ std::string with_crlf(const std::string &text)
     return out;
 }
 
+std::string program_under_test(const char *variable, const char *built)
+{
+    const char *named = getenv(variable);
+    return named != nullptr && *named != '\0' ? named : built;
+}
+
 std::string set_up_suite(void (*prepare)())
 {
     try {

@@ -9,6 +9,11 @@
 
 namespace {
 
+// The program, and the emulator that runs it where it was built for another
+// machine (none: the program runs as it is).
+const std::string program = program_under_test("BALVINOR_PROGRAM", BALVINOR_BINARY);
+const std::string emulator = program_under_test("BALVINOR_EMULATOR", BALVINOR_EMULATOR);
+
 // Runs the program in dir with args; as another user when the tests run as
 // root, so that file permissions apply.
 result run(const std::string &dir, const std::vector<std::string> &args,
@@ -17,10 +22,15 @@ result run(const std::string &dir, const std::vector<std::string> &args,
     std::vector<std::string> argv;
     if (unprivileged && geteuid() == 0) {
         // The build folder may be closed to other users; the scratch folder is not.
-        shell("cp '" BALVINOR_BINARY "' '" + dir + "/balvinor'");
-        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", dir + "/balvinor"};
+        shell("cp '" + program + "' '" + dir + "/balvinor'");
+        argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        if (!emulator.empty())
+            argv.push_back(emulator);
+        argv.push_back(dir + "/balvinor");
     } else {
-        argv = {BALVINOR_BINARY};
+        if (!emulator.empty())
+            argv.push_back(emulator);
+        argv.push_back(program);
     }
     argv.insert(argv.end(), args.begin(), args.end());
     return run_program(dir, argv, how);
@@ -36,6 +46,11 @@ protected:
     static void TearDownTestSuite()
     {
         shell("rm -rf '" + dir + "'");
+    }
+    void SetUp() override
+    {
+        if (!emulator.empty())
+            require_tools(missing_tools({emulator}));
     }
     static std::string dir;
 };
@@ -131,7 +146,12 @@ TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
 // (LeakSanitizer, in a sanitizer build, cannot run under it).
 class PosixSwap : public Posix {
 protected:
-    void SetUp() override { require_tools(missing_tools({"strace", "timeout"})); }
+    void SetUp() override
+    {
+        Posix::SetUp();
+        if (!IsSkipped() && !HasFailure())
+            require_tools(missing_tools({"strace", "timeout"}));
+    }
 };
 
 TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
@@ -140,8 +160,8 @@ TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
         SCOPED_TRACE(swap);
         make_file(dir + "/SWAP.EXE", "MZ", 709905);
         shell("cd '" + dir + "' && { ASAN_OPTIONS=detect_leaks=0 timeout 20 strace -f -qq -o /dev/null -P SWAP.EXE"
-              " -e trace=openat -e inject=openat:delay_enter=1500000 '" BALVINOR_BINARY
-              "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
+              " -e trace=openat -e inject=openat:delay_enter=1500000 " + emulator + " '" +
+              program + "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
               " sleep 0.5 && rm '" + dir + "/SWAP.EXE' && " + swap + " '" + dir +
               "/SWAP.EXE' && wait");
         EXPECT_EQ(read_file(dir + "/swap.out"), banner + "\n*** Balvinor: cannot open input file.");

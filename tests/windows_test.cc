@@ -12,6 +12,8 @@
 
 namespace {
 
+const std::string exe = program_under_test("BALVINOR_EXE", BALVINOR_EXE);
+
 class Windows : public testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -83,7 +85,7 @@ protected:
     {
         for (const e2e_case &c : cases) {
             SCOPED_TRACE(c.what);
-            std::vector<std::string> argv = {"wine", BALVINOR_EXE};
+            std::vector<std::string> argv = {"wine", exe};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
             result r = run_program(dir, argv);
             EXPECT_EQ(r.out, with_crlf(banner + c.expected));
@@ -97,7 +99,7 @@ protected:
     {
         const std::string socket = "balvinor-test-" + std::to_string(getpid());
         shell("tmux -L " + socket + " new-session -d -s run -x 120 -y 20 \"cd '" + dir +
-              "' && wine '" BALVINOR_EXE "' '" + arg + "'; sleep 60\"");
+              "' && wine '" + exe + "' '" + arg + "'; sleep 60\"");
         std::string screen;
         for (int tries = 0; tries < 200; ++tries) {
             screen = run_program(dir, {"tmux", "-L", socket, "capture-pane", "-p", "-t", "run"}).out;

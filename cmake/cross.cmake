@@ -1,0 +1,37 @@
+# The programs for other systems, each cross-built in a folder of its own
+# where its compiler is installed. In CI, where their tests must run, a
+# missing compiler is an error.
+include(ExternalProject)
+
+macro(cross_build option compiler toolchain folder)
+  find_program(${option}_CXX ${compiler})
+  if(${option}_CXX)
+    set(cross_default ON)
+  elseif(NOT DEFINED ${option} AND "$ENV{CI}" STREQUAL "true")
+    message(FATAL_ERROR "CI: the ${folder} tests must run, but there is no ${compiler}")
+  else()
+    set(cross_default OFF)
+  endif()
+  option(${option} "Cross-build the ${folder} program with ${compiler}" ${cross_default})
+  if(${option})
+    ExternalProject_Add(balvinor_${folder}
+      SOURCE_DIR ${CMAKE_SOURCE_DIR}
+      BINARY_DIR ${CMAKE_BINARY_DIR}/${folder}
+      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/${toolchain}
+                 -DCMAKE_BUILD_TYPE=Release -DBALVINOR_TESTS=OFF
+                 -DBALVINOR_WERROR=${BALVINOR_WERROR}
+      INSTALL_COMMAND ""
+      BUILD_ALWAYS ON)
+  else()
+    message(STATUS "The ${folder} program is left out: no ${compiler}, or ${option} is off")
+  endif()
+endmacro()
+
+cross_build(BALVINOR_WINDOWS x86_64-w64-mingw32-g++-posix mingw-w64.cmake windows)
+if(BALVINOR_WINDOWS)
+  set(BALVINOR_EXE ${CMAKE_BINARY_DIR}/windows/balvinor.exe)
+endif()
+cross_build(BALVINOR_AARCH64 aarch64-linux-gnu-g++ aarch64-linux-gnu.cmake aarch64)
+if(BALVINOR_AARCH64)
+  set(BALVINOR_AARCH64_PROGRAM ${CMAKE_BINARY_DIR}/aarch64/balvinor)
+endif()
