@@ -1,0 +1,28 @@
+# `cmake --build build --target release` writes every download into
+# build/release, from the programs this build makes and tests: the recipes
+# are in this folder, one a kind of download.
+set(release_programs balvinor balvinor_aarch64 balvinor_windows balvinor_com)
+set(release_missing)
+foreach(program IN LISTS release_programs)
+  if(NOT TARGET ${program})
+    list(APPEND release_missing ${program})
+  endif()
+endforeach()
+if(NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR NOT BALVINOR_STATIC OR BALVINOR_SANITIZE)
+  list(APPEND release_missing "a static Release build")
+endif()
+
+if(release_missing)
+  add_custom_target(release
+    COMMAND ${CMAKE_COMMAND} -E echo "The release needs what this build leaves out: ${release_missing}"
+    COMMAND ${CMAKE_COMMAND} -E false)
+  return()
+endif()
+
+set(BALVINOR_RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
+add_custom_target(release
+  COMMAND ${CMAKE_SOURCE_DIR}/pkg/release ${BALVINOR_RELEASE_DIR} ${PROJECT_VERSION}
+          $<TARGET_FILE:balvinor> ${BALVINOR_AARCH64_PROGRAM} ${BALVINOR_EXE}
+          $<TARGET_FILE:balvinor_com>
+  VERBATIM USES_TERMINAL)
+add_dependencies(release ${release_programs})

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# Checks of the release, one kind of download a call, as a user would meet
+# it: unpacked into an empty folder (or installed, for the Debian package),
+# then run. Exit 77 tells CTest that a tool is missing (a failure in CI).
+#   tests/release_test.sh CHECK RELEASE_DIR VERSION BUILD_DIR E2E_TEST
+set -euo pipefail
+check=$1 release=$2 version=$3 build=$4 e2e=$5
+fail() { echo "FAILED: $*" >&2; exit 1; }
+need() {
+    local missing=
+    for tool in "$@"; do command -v "$tool" >/dev/null || missing="$missing $tool"; done
+    [ -z "$missing" ] && return
+    [ "${CI:-}" = true ] && fail "missing in CI:$missing"
+    echo "SKIPPED: this check needs$missing"
+    exit 77
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# names_of ZIP: the names in a zip, one a line.
+names_of() { unzip -Z1 "$1" | sort; }
+
+# dos_text FILE: ASCII, CR LF on every line, at most 79 columns.
+dos_text() {
+    LC_ALL=C grep -q '[^[:print:][:space:]]' "$1" && fail "$1 is not plain ASCII"
+    [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$1 does not end in CR LF"
+    [ "$(tr -cd '\n' < "$1" | wc -c)" = "$(tr -cd '\r' < "$1" | wc -c)" ] ||
+        fail "$1 has a line end that is not CR LF"
+    awk '{ sub(/\r$/, ""); if (length($0) > 79) { print FILENAME ": line " NR " is too long"; bad = 1 } }
+         END { exit bad }' "$1" || fail "$1 has lines over 79 columns"
+}
+
+case $check in
+files)
+    need sha256sum
+    expected="BALVINOR.ZIP SHA256SUMS balvinor-$version-linux-aarch64.tar.gz
+balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor_${version}_amd64.deb"
+    [ -n "${6:-}" ] && expected="$expected balvinor-$version.html"
+    [ "$(ls "$release" | sort | xargs)" = "$(echo $expected | tr ' ' '\n' | sort | xargs)" ] ||
+        fail "the release holds $(ls "$release" | xargs)"
+    (cd "$release" && sha256sum -c --strict SHA256SUMS)
+    # The version the programs show is the build's.
+    # (The program's exit status is 1 on every path.)
+    { "$build/balvinor" --help || true; } | head -1 | grep -q "^Balvinor v$version " ||
+        fail "the banner does not show $version"
+    ;;
+linux-x86_64 | linux-aarch64)
+    arch=${check#linux-}
+    [ "$arch" = aarch64 ] && need qemu-aarch64-static readelf
+    need readelf
+    tar -C "$work" -xzf "$release/balvinor-$version-linux-$arch.tar.gz"
+    [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/LICENSE \
+./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
+./balvinor-$version/share/man/man1/balvinor.1" ] || fail "the tarball's layout"
+    program=$work/balvinor-$version/bin/balvinor
+    readelf -l "$program" | grep -q INTERP && fail "bin/balvinor is not static"
+    [ "$arch" = aarch64 ] && export BALVINOR_EMULATOR=qemu-aarch64-static
+    BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
+    ;;
+deb)
+    need lintian dpkg-deb
+    deb=$release/balvinor_${version}_amd64.deb
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
+    lintian --fail-on error,warning "$deb"
+    # Installing changes the machine's packages: CI does it, a developer asks.
+    if [ "${CI:-}" != true ] && [ "${BALVINOR_INSTALL_TESTS:-}" != 1 ]; then
+        echo "SKIPPED: installing the package (CI=true or BALVINOR_INSTALL_TESTS=1 does)"
+        exit 77
+    fi
+    need apt-get man
+    [ "$(id -u)" = 0 ] || fail "installing the package needs root"
+    apt-get install -y "$deb" >/dev/null
+    files=$(dpkg -L balvinor)
+    printf MZ > "$work/DOOM.EXE" && truncate -s 709905 "$work/DOOM.EXE"
+    (cd "$work" && balvinor DOOM.EXE || true) | tail -1 |
+        grep -qx "This seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable." ||
+        fail "the installed balvinor"
+    [ "$(command -v balvinor)" = /usr/bin/balvinor ] || fail "balvinor is not /usr/bin/balvinor"
+    man -w balvinor | grep -q "/usr/share/man/man1/balvinor.1" || fail "man -w balvinor"
+    apt-get purge -y balvinor >/dev/null
+    for f in $files; do
+        [ -f "$f" ] && fail "$f is left after the purge"
+    done
+    [ -e /usr/share/doc/balvinor ] && fail "/usr/share/doc/balvinor is left after the purge"
+    ;;
+windows)
+    need unzip x86_64-w64-mingw32-windres wine
+    zip=$release/balvinor-$version-win64.zip
+    [ "$(names_of "$zip" | xargs)" = "LICENSE.TXT README.TXT balvinor.exe" ] || fail "the zip's names"
+    unzip -q "$zip" -d "$work"
+    dos_text "$work/README.TXT"
+    dos_text "$work/LICENSE.TXT"
+    # The version resource and the manifest, read back from the program.
+    x86_64-w64-mingw32-windres -i "$work/balvinor.exe" -O rc > "$work/resources.rc"
+    major=${version%%.*} minor=$((10#${version#*.}))
+    for line in "FILEVERSION $major, $minor, 0, 0" "PRODUCTVERSION $major, $minor, 0, 0" \
+                "VALUE \"FileVersion\", \"$version\"" "VALUE \"ProductVersion\", \"$version\"" \
+                "VALUE \"ProductName\", \"Balvinor\"" "VALUE \"OriginalFilename\", \"balvinor.exe\"" \
+                "VALUE \"LegalCopyright\"" "VALUE \"FileDescription\"" \
+                "version=\"\"$major.$minor.0.0\"\""; do
+        grep -qF "$line" "$work/resources.rc" || fail "balvinor.exe lacks $line"
+    done
+    BALVINOR_EXE=$work/balvinor.exe "$e2e" --gtest_filter=Windows.*
+    ;;
+freedos)
+    need unzip zipinfo dosbox
+    zip=$release/BALVINOR.ZIP
+    [ "$(names_of "$zip" | xargs)" = "APPINFO/BALVINOR.LSM BIN/BALVINOR.COM DOC/BALVINOR/BALVINOR.TXT \
+DOC/BALVINOR/LICENSE.TXT" ] || fail "the package's layout"
+    names_of "$zip" | tr / '\n' | grep -qvE '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$' &&
+        fail "a name is not 8.3 and upper case"
+    zipinfo -v "$zip" | grep 'compression method:' | grep -qvE 'deflated|none \(stored\)' &&
+        fail "a file is compressed other than by deflate"
+    unzip -q "$zip" -d "$work"
+    for text in APPINFO/BALVINOR.LSM DOC/BALVINOR/BALVINOR.TXT DOC/BALVINOR/LICENSE.TXT; do
+        dos_text "$work/$text"
+    done
+    lsm=$(tr -d '\r' < "$work/APPINFO/BALVINOR.LSM")
+    [ "$(head -1 <<<"$lsm")" = Begin3 ] && [ "$(tail -1 <<<"$lsm")" = End ] || fail "the LSM's block"
+    for field in Title Version Entered-date Description Keywords Author Maintained-by Platforms \
+                 Copying-policy; do
+        grep -q "^$field: *[^ ]" <<<"$lsm" || fail "the LSM has no $field"
+    done
+    grep -qx "Version: *$version" <<<"$lsm" || fail "the LSM's version"
+    cmp "$work/BIN/BALVINOR.COM" "$build/BALVINOR.COM" || fail "BIN/BALVINOR.COM is not the tested one"
+    BALVINOR_COM=$work/BIN/BALVINOR.COM "$e2e" --gtest_filter=Dos.*
+    ;;
+*)
+    fail "no check $check"
+    ;;
+esac
+echo "PASSED: $check"
