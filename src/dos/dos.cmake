@@ -36,13 +36,16 @@ endif()
 
 enable_language(ASM)
 set(dos_dir ${CMAKE_CURRENT_LIST_DIR})
+set(freestanding_dir ${CMAKE_SOURCE_DIR}/src/freestanding)
 add_executable(balvinor_com
   src/main.cc src/identify.cc src/found_path.cc
-  ${dos_dir}/start.S ${dos_dir}/dos.cc ${dos_dir}/platform.cc ${dos_dir}/string.cc)
+  ${dos_dir}/start.S ${dos_dir}/dos.cc ${dos_dir}/platform.cc
+  ${freestanding_dir}/print.cc ${freestanding_dir}/string.cc)
 set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
                       LINK_DEPENDS ${dos_dir}/balvinor.ld)
 # The runtime's own string.h comes before any other.
-target_include_directories(balvinor_com BEFORE PRIVATE ${dos_dir}/include ${dos_dir} src)
+target_include_directories(balvinor_com BEFORE PRIVATE ${freestanding_dir}/include
+                           ${freestanding_dir} ${dos_dir} src)
 target_compile_options(balvinor_com PRIVATE ${warnings} ${dos_flags})
 target_link_options(balvinor_com PRIVATE -m16 -nostdlib -static ${dos_link_flags}
                     -Wl,--build-id=none -Wl,--gc-sections -Wl,-T,${dos_dir}/balvinor.ld

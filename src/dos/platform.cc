@@ -1,11 +1,11 @@
 // The platform layer on MS-DOS, over INT 21h.
 #include "platform.h"
 
-#include <stdarg.h>
 #include <string.h>
 
 #include "dos.h"
 #include "found_path.h"
+#include "output.h"
 #include "target.h"
 
 namespace {
@@ -77,7 +77,9 @@ namespace {
 char out[128];
 unsigned out_length;
 
-[[gnu::noinline]] void flush()
+}  // namespace
+
+void flush()
 {
     int21({.ax = 0x4000, .bx = 1, .cx = static_cast<uint16_t>(out_length),
            .dx = offset_of(out)});
@@ -91,57 +93,4 @@ void put(char c)
     if (c == '\n')
         out[out_length++] = '\r';
     out[out_length++] = c;
-}
-
-// Divides the number by ten sixteen bits at a time, since there is no
-// 64-bit division routine here and the 386's own divide takes 32 bits.
-void put_number(unsigned long long value, unsigned width)
-{
-    uint16_t words[4] = {
-        static_cast<uint16_t>(value >> 48), static_cast<uint16_t>(value >> 32),
-        static_cast<uint16_t>(value >> 16), static_cast<uint16_t>(value)};
-    char digits[20];
-    unsigned count = 0;
-
-    do {
-        uint32_t remainder = 0;
-        for (uint16_t &w : words) {
-            uint32_t part = remainder << 16 | w;
-            w = static_cast<uint16_t>(part / 10);
-            remainder = part % 10;
-        }
-        digits[count++] = static_cast<char>('0' + remainder);
-    } while ((words[0] | words[1] | words[2] | words[3]) != 0);
-    while (width-- > count)
-        put(' ');
-    while (count > 0)
-        put(digits[--count]);
-}
-
-}  // namespace
-
-// Knows only what the program's texts use: %s, and %llu with a width.
-void print(const char *format, ...)
-{
-    va_list args;
-
-    va_start(args, format);
-    for (const char *p = format; *p != '\0'; ++p) {
-        if (*p != '%') {
-            put(*p);
-            continue;
-        }
-        unsigned width = 0;
-        while (*++p >= '0' && *p <= '9')
-            width = width * 10 + static_cast<unsigned>(*p - '0');
-        if (*p == 's') {
-            for (const char *s = va_arg(args, const char *); *s != '\0'; ++s)
-                put(*s);
-        } else {   // "llu"
-            p += 2;
-            put_number(va_arg(args, unsigned long long), width);
-        }
-    }
-    va_end(args);
-    flush();
 }

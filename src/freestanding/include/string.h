@@ -1,5 +1,5 @@
 // The few string functions of the C library that Balvinor uses, for the
-// DOS build, which has no C library of its own.
+// builds that have no C library of their own (DOS, the web page).
 #pragma once
 
 #include <stddef.h>

@@ -1,4 +1,5 @@
-// The string functions of the DOS build; small rather than fast.
+// The string functions of the builds without a C library; small rather than
+// fast.
 #include <string.h>
 
 size_t strlen(const char *s)
