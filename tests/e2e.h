@@ -11,6 +11,8 @@ enum target : unsigned {
     dos = 2,
     windows = 4,
     everywhere = posix | dos | windows,
+    // The web page, for the rows that name one fixture and need no typed path.
+    web = 8,
 };
 
 struct e2e_case {

@@ -56,24 +56,24 @@ const std::vector<e2e_case> table = {
     {"--HELP is a path", {"--HELP"}, not_found("--HELP"), everywhere},
     {"-help is a path", {"-help"}, not_found("-help"), everywhere},
     {"missing file", {"NOFILE.EXE"}, not_found("NOFILE.EXE"), everywhere},
-    {"a directory", {"GAMES"}, not_found("GAMES"), everywhere},
+    {"a directory", {"GAMES"}, not_found("GAMES"), everywhere | web},
 
     {"DOOM v1.9", {"DOOM.EXE"}, verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19),
-     everywhere},
+     everywhere | web},
     {"Hexen", {"HEXEN.EXE"},
-     verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"), everywhere},
+     verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"), everywhere | web},
     {"one byte short of DOOM v1.9", {"NEAR.EXE"},
-     verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), everywhere},
+     verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), everywhere | web},
     {"two-byte executable fills the field", {"TWO.EXE"},
-     verdict("TWO.EXE (TWO.EXE)        2 bytes (id: MZ)", unknown), everywhere},
+     verdict("TWO.EXE (TWO.EXE)        2 bytes (id: MZ)", unknown), everywhere | web},
     {"nine digits overflow the field", {"BIG.EXE"},
-     verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), everywhere},
+     verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), everywhere | web},
 
-    {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), everywhere},
-    {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), everywhere},
-    {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere},
-    {"first byte zero", {"ZERO1.EXE"}, no_sign(""), everywhere},
-    {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), everywhere},
+    {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), everywhere | web},
+    {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), everywhere | web},
+    {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere | web},
+    {"first byte zero", {"ZERO1.EXE"}, no_sign(""), everywhere | web},
+    {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), everywhere | web},
 
     // A path that fits is taken whole, one that does not is refused whole.
     {"79-character path", {long79}, not_found(long79), everywhere},
@@ -81,15 +81,37 @@ const std::vector<e2e_case> table = {
     {"80-character path", {long80}, "\n*** Balvinor: path longer than 79 characters.", dos},
 
     {"path with a blank", {"WITH BLANK.EXE"},
-     verdict("WITH BLANK.EXE (WITH BLANK.EXE)   709905 bytes (id: MZ)", doom19), posix | windows},
+     verdict("WITH BLANK.EXE (WITH BLANK.EXE)   709905 bytes (id: MZ)", doom19), posix | windows | web},
     {"UTF-8 name", {"CAF\xc3\x89.EXE"},
      verdict("CAF\xc3\x89.EXE (CAF\xc3\x89.EXE)   709905 bytes (id: MZ)", doom19),
-     posix | windows},
+     posix | windows | web},
     {"4 GiB beyond DOOM v1.9", {"HUGE.EXE"},
-     verdict("HUGE.EXE (HUGE.EXE) 4295677201 bytes (id: MZ)", unknown), posix | windows},
+     verdict("HUGE.EXE (HUGE.EXE) 4295677201 bytes (id: MZ)", unknown), posix | windows | web},
     {"5 GiB", {"FIVE.EXE"}, verdict("FIVE.EXE (FIVE.EXE) 5368709120 bytes (id: MZ)", unknown),
-     posix | windows},
+     posix | windows | web},
 };
+
+// Every release's size and a byte either side, in files named for the size.
+const struct {
+    unsigned long long size;
+    const char *label;
+} releases[] = {
+    {555439, " DOOM I v1.4reg"},
+    {579187, " DOOM I v?.??"},
+    {580391, " DOOM I v1.2reg"},
+    {686921, " DOOM II v1.666reg"},
+    {687001, " DOOM I or DOOM II v1.666reg"},
+    {709865, " DOOM I v1.8reg"},
+    {709905, " DOOM I v1.9reg/DOOM II v1.9reg"},
+    {715493, " The Ultimate DOOM v1.9"},
+    {717239, " Heretic v1.0share/reg"},
+    {931829, " Hexen v1.0"},
+};
+
+std::string size_name(unsigned long long size)
+{
+    return std::string("S").append(std::to_string(size)).append(".EXE");
+}
 
 }  // namespace
 
@@ -99,6 +121,17 @@ std::vector<e2e_case> cases_for(target t)
     for (const e2e_case &c : table)
         if (c.targets & t)
             chosen.push_back(c);
+    // Every target has these.
+    for (const auto &r : releases) {
+        for (unsigned long long size : {r.size - 1, r.size, r.size + 1}) {
+            std::string name = size_name(size);
+            chosen.push_back({"a release's size, or a byte either side", {name},
+                              verdict(name + " (" + name + ")   " + std::to_string(size) +
+                                          " bytes (id: MZ)",
+                                      size == r.size ? r.label : unknown),
+                              everywhere | web});
+        }
+    }
     return chosen;
 }
 
@@ -139,6 +172,9 @@ void make_fixtures(const std::string &dir)
     };
     for (const auto &f : files)
         make_file(dir + "/" + f.name, f.bytes, f.size);
+    for (const auto &r : releases)
+        for (unsigned long long size : {r.size - 1, r.size, r.size + 1})
+            make_file(dir + "/" + size_name(size), "MZ", size);
     make_dir(dir + "/GAMES");
     make_file(dir + "/GAMES/DOOM2.EXE", "MZ", 709905);
 }

@@ -34,11 +34,13 @@ case $check in
 files)
     need sha256sum
     expected="BALVINOR.ZIP SHA256SUMS balvinor-$version-linux-aarch64.tar.gz
-balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor_${version}_amd64.deb"
-    [ -n "${6:-}" ] && expected="$expected balvinor-$version.html"
+balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor_${version}_amd64.deb
+balvinor-$version.html"
     [ "$(ls "$release" | sort | xargs)" = "$(echo $expected | tr ' ' '\n' | sort | xargs)" ] ||
         fail "the release holds $(ls "$release" | xargs)"
     (cd "$release" && sha256sum -c --strict SHA256SUMS)
+    cmp "$release/balvinor-$version.html" "$build/web/balvinor.html" ||
+        fail "the page is not the tested one"
     # The version the programs show is the build's.
     # (The program's exit status is 1 on every path.)
     { "$build/balvinor" --help || true; } | head -1 | grep -q "^Balvinor v$version " ||

@@ -1,0 +1,11 @@
+// Limits of the web page.
+#pragma once
+
+// The page hands over the file's own name, which browsers keep short; a
+// longer one is refused as on every system.
+constexpr unsigned path_max = 1023;
+constexpr unsigned path_size = path_max + 1;
+
+// The page calls main by this name: the WebAssembly toolchain gives a plain
+// main a name of its own.
+int main(int argc, char **argv) asm("balvinor_main");
