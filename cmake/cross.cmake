@@ -1,18 +1,10 @@
 # The programs for other systems, each cross-built in a folder of its own
-# where its compiler is installed. In CI, where their tests must run, a
-# missing compiler is an error.
+# where its compiler is installed.
 include(ExternalProject)
 
 macro(cross_build option compiler toolchain folder)
   find_program(${option}_CXX ${compiler})
-  if(${option}_CXX)
-    set(cross_default ON)
-  elseif(NOT DEFINED ${option} AND "$ENV{CI}" STREQUAL "true")
-    message(FATAL_ERROR "CI: the ${folder} tests must run, but there is no ${compiler}")
-  else()
-    set(cross_default OFF)
-  endif()
-  option(${option} "Cross-build the ${folder} program with ${compiler}" ${cross_default})
+  optional_program(${option} "${${option}_CXX}" "the ${folder} program" "there is no ${compiler}")
   if(${option})
     ExternalProject_Add(balvinor_${folder}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
@@ -22,8 +14,6 @@ macro(cross_build option compiler toolchain folder)
                  -DBALVINOR_WERROR=${BALVINOR_WERROR}
       INSTALL_COMMAND ""
       BUILD_ALWAYS ON)
-  else()
-    message(STATUS "The ${folder} program is left out: no ${compiler}, or ${option} is off")
   endif()
 endmacro()
 

@@ -1,5 +1,6 @@
 // The end-to-end table shared by the POSIX, DOS and Windows runs.
 #include "e2e.h"
+#include "releases.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -91,23 +92,7 @@ const std::vector<e2e_case> table = {
      posix | windows | web},
 };
 
-// Every release's size and a byte either side, in files named for the size.
-const struct {
-    unsigned long long size;
-    const char *label;
-} releases[] = {
-    {555439, " DOOM I v1.4reg"},
-    {579187, " DOOM I v?.??"},
-    {580391, " DOOM I v1.2reg"},
-    {686921, " DOOM II v1.666reg"},
-    {687001, " DOOM I or DOOM II v1.666reg"},
-    {709865, " DOOM I v1.8reg"},
-    {709905, " DOOM I v1.9reg/DOOM II v1.9reg"},
-    {715493, " The Ultimate DOOM v1.9"},
-    {717239, " Heretic v1.0share/reg"},
-    {931829, " Hexen v1.0"},
-};
-
+// Every release's size and a byte either side are in files named for the size.
 std::string size_name(unsigned long long size)
 {
     return std::string("S").append(std::to_string(size)).append(".EXE");

@@ -10,6 +10,7 @@
 
 #include "found_path.h"
 #include "platform.h"
+#include "releases.h"
 
 char doompath[256];
 
@@ -92,21 +93,6 @@ void print(const char *format, ...)
 
 TEST(VersionTable, ExactSizesOnly)
 {
-    const struct {
-        uint64_t size;
-        const char *label;
-    } releases[] = {
-        {555439, " DOOM I v1.4reg"},
-        {579187, " DOOM I v?.??"},
-        {580391, " DOOM I v1.2reg"},
-        {686921, " DOOM II v1.666reg"},
-        {687001, " DOOM I or DOOM II v1.666reg"},
-        {709865, " DOOM I v1.8reg"},
-        {709905, " DOOM I v1.9reg/DOOM II v1.9reg"},
-        {715493, " The Ultimate DOOM v1.9"},
-        {717239, " Heretic v1.0share/reg"},
-        {931829, " Hexen v1.0"},
-    };
     for (const auto &r : releases) {
         SCOPED_TRACE(r.size);
         EXPECT_STREQ(version_label_for_size(r.size), r.label);

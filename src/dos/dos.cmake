@@ -22,15 +22,9 @@ check_cxx_source_compiles("#include <stdint.h>\nuint32_t f(uint32_t x) { return 
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_TRY_COMPILE_TARGET_TYPE)
 
-# In CI the DOS tests must run, so the program may not quietly drop out.
-if(NOT DEFINED BALVINOR_DOS AND NOT BALVINOR_CAN_MAKE_16BIT AND "$ENV{CI}" STREQUAL "true")
-  message(FATAL_ERROR "CI: ${CMAKE_CXX_COMPILER} cannot make 16-bit i386 code for BALVINOR.COM")
-endif()
-option(BALVINOR_DOS "Build BALVINOR.COM for MS-DOS" ${BALVINOR_CAN_MAKE_16BIT})
-if(BALVINOR_DOS AND NOT BALVINOR_CAN_MAKE_16BIT)
-  message(FATAL_ERROR "BALVINOR_DOS is on, but ${CMAKE_CXX_COMPILER} cannot make 16-bit i386 code")
-elseif(NOT BALVINOR_DOS)
-  message(STATUS "BALVINOR.COM left out: BALVINOR_DOS is off or the compiler cannot make 16-bit i386 code")
+optional_program(BALVINOR_DOS "${BALVINOR_CAN_MAKE_16BIT}" BALVINOR.COM
+                 "${CMAKE_CXX_COMPILER} cannot make 16-bit i386 code")
+if(NOT BALVINOR_DOS)
   return()
 endif()
 

@@ -12,14 +12,9 @@ if(BALVINOR_WASM_CXX AND BALVINOR_WASM_LD)
   endif()
 endif()
 
-if(NOT DEFINED BALVINOR_WEB AND NOT web_can_build AND "$ENV{CI}" STREQUAL "true")
-  message(FATAL_ERROR "CI: the web page's tests must run, but there is no clang for wasm32 with wasm-ld")
-endif()
-option(BALVINOR_WEB "Build balvinor.html, the web page" ${web_can_build})
-if(BALVINOR_WEB AND NOT web_can_build)
-  message(FATAL_ERROR "BALVINOR_WEB is on, but there is no clang for wasm32 with wasm-ld")
-elseif(NOT BALVINOR_WEB)
-  message(STATUS "balvinor.html left out: BALVINOR_WEB is off, or no clang for wasm32 with wasm-ld")
+optional_program(BALVINOR_WEB "${web_can_build}" balvinor.html
+                 "there is no clang for wasm32 with wasm-ld")
+if(NOT BALVINOR_WEB)
   return()
 endif()
 
