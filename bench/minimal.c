@@ -17,8 +17,8 @@ int main(int argc, char **argv)
          "Written by the Balvinor developers, 2026.");
     if (argc != 2 || stat(argv[1], &st) != 0 || !S_ISREG(st.st_mode))
         return 1;
-    fd = open(argv[1], O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    fd = open(argv[1], O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return 1;
     if (read(fd, &sign[0], 1) != 1 || read(fd, &sign[1], 1) != 1)
         return 1;
