@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks of the release, one kind of download a call, as a user would meet
 # it: unpacked into an empty folder (or installed, for the Debian package),
-# then run. Exit 77 tells CTest that a tool is missing (a failure in CI).
+# then run; and the making of the release itself ("build"). Exit 77 tells
+# CTest that a tool is missing (a failure in CI).
 #   tests/release_test.sh CHECK RELEASE_DIR VERSION BUILD_DIR E2E_TEST
 set -euo pipefail
 check=$1 release=$2 version=$3 build=$4 e2e=$5
@@ -31,6 +32,10 @@ dos_text() {
 }
 
 case $check in
+build)
+    need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip sha256sum gzip
+    cmake --build "$build" --target release
+    ;;
 files)
     need sha256sum
     expected="BALVINOR.ZIP SHA256SUMS balvinor-$version-linux-aarch64.tar.gz

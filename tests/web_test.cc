@@ -47,6 +47,7 @@ TEST(Web, PageInABrowser)
     }
     json << "\n]\n";
     json.close();
+    std::ofstream(dir + "/banner.json") << "\"" << hex(banner) << "\"\n";
 
     int status = system(("cd '" BALVINOR_WEB_TESTS "' && BALVINOR_PAGE='" BALVINOR_PAGE
                          "' BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "' BALVINOR_CASES_DIR='" +

@@ -16,6 +16,7 @@ const dir = process.env.BALVINOR_CASES_DIR;
 // Each case: a file in dir and the program's output for it, both in hex
 // (the output need not be UTF-8), decoded as the page decodes it.
 const hex = (text) => Buffer.from(text, "hex");
+const banner_hex = JSON.parse(readFileSync(join(dir, "banner.json"), "utf8"));
 const cases = JSON.parse(readFileSync(join(dir, "cases.json"), "utf8")).map((c) => ({
     what: c.what,
     folder: c.folder,
@@ -94,6 +95,18 @@ test("several files at once give their blocks in order", async () => {
 test("a dropped file is identified as a chosen one; a dropped folder is not found", async () => {
     assert.deepEqual(await drop([join(dir, doom.file), join(dir, folder.file)]),
                      [doom.expected, folder.expected]);
+});
+
+test("a file that cannot be read gives the cannot-open message", async () => {
+    // Chromium fails a read so when the file changed or went after it was
+    // chosen; that moment cannot be hit from outside, so the read fails here.
+    await page.evaluate(() => {
+        window.realArrayBuffer = Blob.prototype.arrayBuffer;
+        Blob.prototype.arrayBuffer = () => Promise.reject(new DOMException("gone", "NotReadableError"));
+    });
+    const [block] = await choose([doom.file]);
+    await page.evaluate(() => { Blob.prototype.arrayBuffer = window.realArrayBuffer; });
+    assert.equal(block, new TextDecoder().decode(hex(banner_hex)) + "\n*** Balvinor: cannot open input file.");
 });
 
 test("no network request is made, and the page works offline", async () => {
