@@ -61,7 +61,7 @@ void make_floppy(const std::string &dir)
         {"RO.EXE", "MZ", 709905, "+r"}, {"NOARCH.EXE", "MZ", 2, "-a"},
         {"NOEXT", "MZ", 2, "+a"},      {"W1.EXE", "MZ", 2, "+a"},
         {"W2.EXE", "ZM", 2, "+a"},     {"Q1.EXE", "MZ", 2, "+h"},
-        {"Q2.EXE", "ZM", 2, "+a"}, {"D2.EXE", "MZ", 2, "+a"},
+        {"Q2.EXE", "ZM", 2, "+a"},     {"D2.EXE", "MZ", 2, "+a"},
     };
     shell("mformat -C -f 1440 -v BALVINOR -i '" + image + "' ::");
     // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
@@ -89,7 +89,8 @@ protected:
         make_fixtures(dir);
         make_file(dir + "/NOEXT", "MZ", 2);
         make_floppy(dir);
-        shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir + "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
+        shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
+              "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
 
         runs = cases_for(dos);
         runs.insert(runs.end(), dos_only.begin(), dos_only.end());

@@ -1,4 +1,4 @@
-// The end-to-end table shared by the POSIX, DOS and Windows runs.
+// The end-to-end table shared by the POSIX, DOS, Windows and web page runs.
 #include "e2e.h"
 #include "releases.h"
 

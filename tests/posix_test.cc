@@ -20,18 +20,16 @@ result run(const std::string &dir, const std::vector<std::string> &args,
            output how = output::piped, bool unprivileged = false)
 {
     std::vector<std::string> argv;
+    std::string binary = program;
     if (unprivileged && geteuid() == 0) {
         // The build folder may be closed to other users; the scratch folder is not.
-        shell("cp '" + program + "' '" + dir + "/balvinor'");
+        binary = dir + "/balvinor";
+        shell("cp '" + program + "' '" + binary + "'");
         argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-        if (!emulator.empty())
-            argv.push_back(emulator);
-        argv.push_back(dir + "/balvinor");
-    } else {
-        if (!emulator.empty())
-            argv.push_back(emulator);
-        argv.push_back(program);
     }
+    if (!emulator.empty())
+        argv.push_back(emulator);
+    argv.push_back(binary);
     argv.insert(argv.end(), args.begin(), args.end());
     return run_program(dir, argv, how);
 }
@@ -139,7 +137,6 @@ TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
     }
 }
 
-
 // The look-up and the open are two steps: a file swapped between them for
 // something that is not a regular file must be neither waited on nor read.
 // strace holds the open back long enough for the swap to happen first
@@ -159,9 +156,10 @@ TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
     for (const char *swap : {"mkfifo", "mkdir"}) {
         SCOPED_TRACE(swap);
         make_file(dir + "/SWAP.EXE", "MZ", 709905);
-        shell("cd '" + dir + "' && { ASAN_OPTIONS=detect_leaks=0 timeout 20 strace -f -qq -o /dev/null -P SWAP.EXE"
-              " -e trace=openat -e inject=openat:delay_enter=1500000 " + emulator + " '" +
-              program + "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
+        shell("cd '" + dir + "' && { ASAN_OPTIONS=detect_leaks=0 timeout 20"
+              " strace -f -qq -o /dev/null -P SWAP.EXE -e trace=openat"
+              " -e inject=openat:delay_enter=1500000 " + emulator + " '" + program +
+              "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
               " sleep 0.5 && rm '" + dir + "/SWAP.EXE' && " + swap + " '" + dir +
               "/SWAP.EXE' && wait");
         EXPECT_EQ(read_file(dir + "/swap.out"), banner + "\n*** Balvinor: cannot open input file.");

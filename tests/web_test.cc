@@ -35,7 +35,7 @@ TEST(Web, PageInABrowser)
     const std::string dir = make_scratch_dir();
     make_fixtures(dir);
     std::ofstream json(dir + "/cases.json");
-    json << "[\n";
+    json << "{\"banner\": \"" << hex(banner) << "\", \"cases\": [\n";
     const char *separator = "";
     for (const e2e_case &c : cases_for(web)) {
         struct stat file;
@@ -45,9 +45,8 @@ TEST(Web, PageInABrowser)
              << hex(banner + c.expected) << "\"}";
         separator = ",\n";
     }
-    json << "\n]\n";
+    json << "\n]}\n";
     json.close();
-    std::ofstream(dir + "/banner.json") << "\"" << hex(banner) << "\"\n";
 
     int status = system(("cd '" BALVINOR_WEB_TESTS "' && BALVINOR_PAGE='" BALVINOR_PAGE
                          "' BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "' BALVINOR_CASES_DIR='" +

@@ -1,5 +1,6 @@
 # BALVINOR.COM, the MS-DOS program: a 16-bit real-mode .COM file made by the
-# host compiler, freestanding, with the small runtime in this folder.
+# host compiler, freestanding, with the small runtime in this folder and in
+# src/freestanding.
 # -mregparm=3 passes the first three arguments in EAX, EDX and ECX (start.S
 # relies on it); nothing here needs the stack aligned beyond four bytes, and
 # no loop may become a call of memset or memcpy, which are themselves loops.

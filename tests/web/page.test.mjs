@@ -13,11 +13,12 @@ import puppeteer from "puppeteer-core";
 
 const page_url = pathToFileURL(process.env.BALVINOR_PAGE).href;
 const dir = process.env.BALVINOR_CASES_DIR;
-// Each case: a file in dir and the program's output for it, both in hex
+// The banner, and each case: a file in dir and the program's output for it, in hex
 // (the output need not be UTF-8), decoded as the page decodes it.
 const hex = (text) => Buffer.from(text, "hex");
-const banner_hex = JSON.parse(readFileSync(join(dir, "banner.json"), "utf8"));
-const cases = JSON.parse(readFileSync(join(dir, "cases.json"), "utf8")).map((c) => ({
+const table = JSON.parse(readFileSync(join(dir, "cases.json"), "utf8"));
+const banner = new TextDecoder().decode(hex(table.banner));
+const cases = table.cases.map((c) => ({
     what: c.what,
     folder: c.folder,
     file: hex(c.file).toString("utf8"),
@@ -106,7 +107,7 @@ test("a file that cannot be read gives the cannot-open message", async () => {
     });
     const [block] = await choose([doom.file]);
     await page.evaluate(() => { Blob.prototype.arrayBuffer = window.realArrayBuffer; });
-    assert.equal(block, new TextDecoder().decode(hex(banner_hex)) + "\n*** Balvinor: cannot open input file.");
+    assert.equal(block, banner + "\n*** Balvinor: cannot open input file.");
 });
 
 test("no network request is made, and the page works offline", async () => {
