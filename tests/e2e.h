@@ -50,6 +50,9 @@ extern const std::string usage;
 
 std::string with_crlf(const std::string &text);
 
+// The text, times times over.
+std::string repeat(const std::string &text, size_t times);
+
 enum class output { piped, closed, full };
 
 struct result {

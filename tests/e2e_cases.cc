@@ -175,6 +175,14 @@ std::string with_crlf(const std::string &text)
     return out;
 }
 
+std::string repeat(const std::string &text, size_t times)
+{
+    std::string out;
+    while (times-- > 0)
+        out += text;
+    return out;
+}
+
 std::string program_under_test(const char *variable, const char *built)
 {
     const char *named = getenv(variable);

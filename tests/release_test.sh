@@ -39,7 +39,8 @@ build)
 files)
     need sha256sum
     expected="BALVINOR.ZIP SHA256SUMS balvinor-$version-linux-aarch64.tar.gz
-balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor_${version}_amd64.deb
+balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor-$version-win32.zip
+balvinor_${version}_amd64.deb
 balvinor-$version.html"
     [ "$(ls "$release" | sort | xargs)" = "$(echo $expected | tr ' ' '\n' | sort | xargs)" ] ||
         fail "the release holds $(ls "$release" | xargs)"
@@ -90,13 +91,16 @@ deb)
     done
     [ -e /usr/share/doc/balvinor ] && fail "/usr/share/doc/balvinor is left after the purge"
     ;;
-windows)
+windows | windows32)
     need unzip x86_64-w64-mingw32-windres wine
-    zip=$release/balvinor-$version-win64.zip
+    [ "$check" = windows ] && kind=win64 || kind=win32
+    zip=$release/balvinor-$version-$kind.zip
     [ "$(names_of "$zip" | xargs)" = "LICENSE.TXT README.TXT balvinor.exe" ] || fail "the zip's names"
     unzip -q "$zip" -d "$work"
     dos_text "$work/README.TXT"
     dos_text "$work/LICENSE.TXT"
+    tr -d '\r' < "$work/README.TXT" | tr -s ' \n' '  ' | grep -q "dragged onto balvinor.exe" ||
+        fail "README.TXT does not say that a game can be dragged onto balvinor.exe"
     # The version resource and the manifest, read back from the program.
     x86_64-w64-mingw32-windres -i "$work/balvinor.exe" -O rc > "$work/resources.rc"
     major=${version%%.*} minor=$((10#${version#*.}))
@@ -107,6 +111,20 @@ windows)
                 "version=\"\"$major.$minor.0.0\"\""; do
         grep -qF "$line" "$work/resources.rc" || fail "balvinor.exe lacks $line"
     done
+    if [ "$check" = windows32 ]; then
+        # It starts on Windows XP: the PE header asks for no newer system,
+        # and every function it imports is one that XP has.
+        need i686-w64-mingw32-objdump
+        headers=$(i686-w64-mingw32-objdump -p "$work/balvinor.exe")
+        grep -q '^Magic.*(PE32)$' <<<"$headers" || fail "balvinor.exe is not 32-bit"
+        version_of() { awk -v f="$1" '$1 == "Major" f || $1 == "Minor" f { printf "%s.", $2 }' <<<"$headers"; }
+        [ "$(version_of SubsystemVersion)" = 5.1. ] && [ "$(version_of OSystemVersion)" = 5.1. ] ||
+            fail "the PE header asks for a newer Windows than XP"
+        awk '/DLL Name:/ { dll = $3; next } dll && /^\t[0-9a-f]+\t +[0-9]+  [A-Za-z_]/ { print dll, $3 }' \
+            <<<"$headers" | sort -u > "$work/imports"
+        newer=$(grep -v '^#' "$(dirname "$0")/windows-xp-imports" | sort -u | comm -23 "$work/imports" -)
+        [ -z "$newer" ] || fail "balvinor.exe imports what Windows XP may lack: $newer"
+    fi
     BALVINOR_EXE=$work/balvinor.exe "$e2e" --gtest_filter=Windows.*
     ;;
 freedos)

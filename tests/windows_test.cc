@@ -1,11 +1,13 @@
-// End-to-end tests of balvinor.exe under Wine: the shared table, then what
-// only Windows has (case-blind names, hidden and system files, wildcards,
-// both slashes, its path limit).
+// End-to-end tests of balvinor.exe, 64-bit or 32-bit, under Wine: the shared
+// table, then what only Windows has (case-blind names, hidden and system
+// files, wildcards, both slashes, its path limit, the console window).
 #include <gtest/gtest.h>
+#include <stdint.h>
 #include <stdlib.h>
 #include <unistd.h>
 #include <sys/xattr.h>
 
+#include <fstream>
 #include <stdexcept>
 
 #include "e2e.h"
@@ -14,30 +16,112 @@ namespace {
 
 const std::string exe = program_under_test("BALVINOR_EXE", BALVINOR_EXE);
 
+// The Wine loader of the program's bits. Once 32-bit Wine is installed,
+// `wine` is the 32-bit loader, which starts a 64-bit program through a
+// helper that shares its console; the 64-bit loader lies beside it.
+std::string loader_for(const std::string &program)
+{
+    const std::string image = read_file(program);
+    uint32_t pe = 0;
+    uint16_t machine = 0;
+    if (image.size() > 0x40)
+        pe = static_cast<unsigned char>(image[0x3c]) | static_cast<unsigned char>(image[0x3d]) << 8;
+    if (image.size() > pe + 6)
+        machine = static_cast<uint16_t>(static_cast<unsigned char>(image[pe + 4]) |
+                                        static_cast<unsigned char>(image[pe + 5]) << 8);
+    if (machine != 0x8664)
+        return "wine";
+    if (missing_tools({"wine64"}).empty())
+        return "wine64";
+    return "/usr/lib/wine/wine64";
+}
+
+// A console window: a tmux terminal on a server of its own, running one
+// command in dir. The command's exit status goes to a file, and tmux's
+// channel "ended" is signalled when it has ended, so that every wait waits
+// for what it needs to see.
+class terminal {
+public:
+    terminal(const std::string &dir, const std::string &command)
+        : socket("balvinor-test-" + std::to_string(getpid()) + "-" + std::to_string(++count)),
+          status(dir + "/" + socket + ".status")
+    {
+        const std::string script = dir + "/" + socket + ".sh";
+        std::ofstream(script) << "cd '" << dir << "' && " << command << "\necho $? > '" << status
+                              << "'\ntmux -L " << socket << " wait-for -S ended\nsleep 600\n";
+        shell("tmux -L " + socket + " new-session -d -s run -x 200 -y 30 'sh " + script + "'");
+    }
+    ~terminal() { static_cast<void>(system(("tmux -L " + socket + " kill-server").c_str())); }
+
+    // What the window shows, less the blank lines below the text.
+    std::string screen() const
+    {
+        std::string text =
+            run_program("/", {"tmux", "-L", socket, "capture-pane", "-p", "-t", "run"}).out;
+        while (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        return text;
+    }
+
+    // Waits until the window shows text; false when it has not after a minute.
+    bool shows(const std::string &text) const
+    {
+        for (int tries = 0; tries < 600; ++tries) {
+            if (screen().find(text) != std::string::npos)
+                return true;
+            usleep(100000);
+        }
+        return false;
+    }
+
+    bool running() const { return read_file(status).empty(); }
+    void press_key() const { shell("tmux -L " + socket + " send-keys -t run x"); }
+
+    // Waits until the command has ended, a minute at most; gives its status.
+    int wait_end() const
+    {
+        if (system(("timeout 60 tmux -L " + socket + " wait-for ended").c_str()) != 0)
+            return -1;
+        return std::stoi(read_file(status));
+    }
+
+private:
+    static inline int count = 0;
+    std::string socket, status;
+};
+
 class Windows : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        missing = missing_tools({"wine", "wineserver", "tmux"});
+        missing = missing_tools({"wine", "wineserver", "tmux", "timeout"});
         if (missing.empty())
             set_up_error = set_up_suite(prepare);
     }
 
     static void prepare()
     {
-        // A private prefix; without a UTF-8 locale Wine mangles non-ASCII
-        // arguments.
-        setenv("WINEPREFIX", BALVINOR_WINEPREFIX, 1);
+        // A prefix of the suite's own, so that suites run side by side;
+        // without a UTF-8 locale Wine mangles non-ASCII arguments.
+        dir = make_scratch_dir();
+        setenv("WINEPREFIX", (dir + "/prefix").c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("WINEDLLOVERRIDES", "winedbg.exe=d", 1);
+        loader = loader_for(exe);
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
-        shell("mkdir -p \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 &&"
-              " wine wineboot >/dev/null 2>&1");
+        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + loader +
+              " wineboot >/dev/null 2>&1");
 
-        dir = make_scratch_dir();
         make_fixtures(dir);
+        // Where cmd can start it by a relative name.
+        make_dir(dir + "/PROGRAM");
+        shell("cp '" + exe + "' '" + dir + "/PROGRAM/balvinor.exe'");
+        // A name outside the code page, typed where only DOOM.EXE is: with
+        // the code page's "?" in its place it would match.
+        make_dir(dir + "/GREEK");
+        make_file(dir + "/GREEK/DOOM.EXE", "MZ", 709905);
         make_dir(dir + "/WILD");
         for (const char *name : {"HIDDEN.EXE", "SYSTEM.EXE", ".DOT.EXE", "WILD/A1.EXE"})
             make_file(dir + "/" + name, "MZ", 709905);
@@ -56,14 +140,6 @@ protected:
             make_file(dir + "/" + name, "MZ", 709905);
     }
 
-    static std::string repeat(const std::string &text, size_t times)
-    {
-        std::string out;
-        while (times-- > 0)
-            out += text;
-        return out;
-    }
-
     static void set_attributes(const std::string &name, const std::string &bits)
     {
         std::string path = dir + "/" + name;
@@ -73,9 +149,11 @@ protected:
 
     static void TearDownTestSuite()
     {
-        if (!missing.empty())
+        if (!missing.empty() || dir.empty())
             return;
-        shell("wineserver -k");
+        // The server may be gone already; it must be gone before its prefix.
+        if (system("wineserver -k 2>/dev/null; wineserver -w") != 0)
+            ADD_FAILURE() << "wineserver -w";
         shell("rm -rf '" + dir + "'");
     }
 
@@ -85,7 +163,7 @@ protected:
     {
         for (const e2e_case &c : cases) {
             SCOPED_TRACE(c.what);
-            std::vector<std::string> argv = {"wine", exe};
+            std::vector<std::string> argv = {loader, exe};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
             result r = run_program(dir, argv);
             EXPECT_EQ(r.out, with_crlf(banner + c.expected));
@@ -93,36 +171,16 @@ protected:
         }
     }
 
-    // What a console window shows once the program has run in it with arg:
-    // a tmux terminal, on a server of the test's own, read back as text.
-    static std::string console_screen(const std::string &arg)
-    {
-        const std::string socket = "balvinor-test-" + std::to_string(getpid());
-        shell("tmux -L " + socket + " new-session -d -s run -x 120 -y 20 \"cd '" + dir +
-              "' && wine '" + exe + "' '" + arg + "'; sleep 60\"");
-        std::string screen;
-        for (int tries = 0; tries < 200; ++tries) {
-            screen = run_program(dir, {"tmux", "-L", socket, "capture-pane", "-p", "-t", "run"}).out;
-            if (screen.find(" executable.") != std::string::npos)
-                break;
-            usleep(100000);
-        }
-        shell("tmux -L " + socket + " kill-server");
-        while (!screen.empty() && screen.back() == '\n')
-            screen.pop_back();
-        return screen;
-    }
-
-    static std::string missing, set_up_error, dir, accented135;
+    static std::string missing, set_up_error, dir, loader, accented135;
     static const std::string console_names[2];
 };
 // Names outside ASCII, in Latin-1 and outside it (Greek).
 const std::string Windows::console_names[2] = {"D\xc3\x96\xc3\x96M.EXE",
                                                "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE"};
-std::string Windows::missing, Windows::set_up_error, Windows::dir;
+std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
-    Windows::repeat("\xc3\xa9", 60) + "/" + Windows::repeat("\xc3\xa9", 70) + ".EXE";
+    repeat("\xc3\xa9", 60) + "/" + repeat("\xc3\xa9", 70) + ".EXE";
 
 TEST_F(Windows, SharedCases)
 {
@@ -136,6 +194,7 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     // The limit counts characters: 259 that take three bytes each still fit.
     const std::string wide259 = repeat("\xe6\xbc\xa2", 255) + ".EXE";
     const std::string accented260 = repeat("\xc3\xa9", 256) + ".EXE";
+    const std::string greek_doom = "GREEK\\" + console_names[1];
     std::string accented_dos = accented135;
     accented_dos[accented_dos.find('/')] = '\\';
     expect_runs({
@@ -167,6 +226,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"the device COM1", {"COM1"}, not_found("COM1"), windows},
         {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), windows},
         {"a device name with an extension", {"nul.txt"}, not_found("nul.txt"), windows},
+        {"a name outside the code page is no wildcard", {greek_doom},
+         not_found(greek_doom), windows},
         {"a name typed in other case, not ASCII", {"caf\xc3\xa9.exe"},
          verdict("CAF\xc3\x89.EXE (caf\xc3\xa9.exe)   709905 bytes (id: MZ)", doom19), windows},
         {"the longest path is taken whole", {path259},
@@ -185,6 +246,7 @@ TEST_F(Windows, WhatOnlyWindowsHas)
 
 // A console decodes with its own code page; the program must hand it the
 // names as they are. Output to a pipe keeps the program's UTF-8 bytes.
+// Started from cmd, the program shares cmd's console and ends by itself.
 TEST_F(Windows, NamesShowRightInAConsole)
 {
     for (const std::string &name : console_names) {
@@ -192,8 +254,36 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {name}, expected, windows}});
-        EXPECT_EQ(console_screen(name), banner + expected);
+        terminal window(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe '" + name + "'");
+        EXPECT_EQ(window.wait_end(), 1);
+        EXPECT_EQ(window.screen(), banner + expected);
     }
+}
+
+// Started from Explorer, the program is alone in a window that closes when
+// it ends, so it waits for a key; wherever its window outlives it, it does
+// not.
+TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
+{
+    const std::string doom =
+        banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19);
+    const std::string prompt = "\n\nPress any key to close this window.";
+
+    terminal alone(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE");
+    ASSERT_TRUE(alone.shows(prompt.substr(2))) << alone.screen();
+    EXPECT_EQ(alone.screen(), doom + prompt);
+    EXPECT_TRUE(alone.running());
+    alone.press_key();
+    EXPECT_EQ(alone.wait_end(), 1);
+
+    terminal from_cmd(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
+    EXPECT_EQ(from_cmd.wait_end(), 1);
+    EXPECT_EQ(from_cmd.screen(), doom);
+
+    terminal redirected(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
+    EXPECT_EQ(redirected.wait_end(), 1);
+    EXPECT_EQ(redirected.screen(), "");
+    EXPECT_EQ(read_file(dir + "/DOOM.OUT"), with_crlf(doom));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The platform layer on Windows.
+// The platform layer on Windows. Paths arrive in UTF-8 and go to the
+// system's wide functions, so that any name works whatever the code page.
 #include "platform.h"
 
 #include <fcntl.h>
@@ -8,11 +9,17 @@
 
 #include "found_path.h"
 #include "target.h"
+#include "wide.h"
 
 namespace {
 
-WIN32_FIND_DATAA found;
-char found_path[path_size + sizeof found.cFileName];
+WIN32_FIND_DATAW found;
+// A stored name of up to MAX_PATH - 1 units, in UTF-8.
+char found_name[3 * MAX_PATH];
+char found_path[path_size + sizeof found_name];
+// Any of the paths above in UTF-16, which takes no more units than UTF-8
+// takes bytes.
+wchar_t wide[sizeof found_path];
 
 // The Win32 path rules turn a device name, wherever it stands (NUL, C:\NUL,
 // nul.txt, COM1), into a device path such as \\.\NUL; the search reports
@@ -20,9 +27,11 @@ char found_path[path_size + sizeof found.cFileName];
 // that does not fit here is no device.
 bool is_device(const char *path)
 {
-    char full[32];
-    DWORD length = GetFullPathNameA(path, sizeof full, full, nullptr);
-    return length > 0 && length < sizeof full && strncmp(full, "\\\\.\\", 4) == 0;
+    wchar_t full[32];
+    if (!to_wide(path, wide, sizeof wide / sizeof *wide))
+        return false;
+    DWORD length = GetFullPathNameW(wide, sizeof full / sizeof *full, full, nullptr);
+    return length > 0 && length < sizeof full / sizeof *full && wcsncmp(full, L"\\\\.\\", 4) == 0;
 }
 
 }  // namespace
@@ -36,34 +45,41 @@ bool find_file(const char *path, dir_entry &entry)
 {
     const DWORD passed_over =
         FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    HANDLE search = FindFirstFileA(path, &found);
+    if (!to_wide(path, wide, MAX_PATH))
+        return false;
+    HANDLE search = FindFirstFileW(wide, &found);
     if (search == INVALID_HANDLE_VALUE)
         return false;
     bool ordinary;
     do {
-        join_found_path(found_path, path, found.cFileName);
-        ordinary = (found.dwFileAttributes & passed_over) == 0 && !is_device(found_path);
-    } while (!ordinary && FindNextFileA(search, &found));
+        ordinary = (found.dwFileAttributes & passed_over) == 0 &&
+                   to_utf8(found.cFileName, found_name, sizeof found_name) >= 0;
+        if (ordinary) {
+            join_found_path(found_path, path, found_name);
+            ordinary = !is_device(found_path);
+        }
+    } while (!ordinary && FindNextFileW(search, &found));
     FindClose(search);
     if (!ordinary)
         return false;
-    entry.name = found.cFileName;
+    entry.name = found_name;
     entry.path = found_path;
     entry.size = uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
     return true;
 }
 
-// The limit of the ANSI file functions counts the UTF-16 units that the
-// path becomes, not its bytes in the program's code page.
+// The limit of the file functions counts UTF-16 units, not bytes.
 unsigned path_length(const char *path)
 {
-    int units = MultiByteToWideChar(CP_ACP, 0, path, -1, nullptr, 0);
+    int units = MultiByteToWideChar(CP_UTF8, 0, path, -1, nullptr, 0);
     return units > 0 ? static_cast<unsigned>(units - 1) : strlen(path);
 }
 
 int open_input(const char *path)
 {
-    int fd = _open(path, _O_RDONLY | _O_BINARY);
+    if (!to_wide(path, wide, sizeof wide / sizeof *wide))
+        return no_file;
+    int fd = _wopen(wide, _O_RDONLY | _O_BINARY);
     return fd < 0 ? no_file : fd;
 }
 

@@ -12,9 +12,9 @@
 
 namespace {
 
-// The longest text is the information line: a stored name (MAX_PATH bytes
-// at most), the path and a few words.
-constexpr int text_size = MAX_PATH + path_size + 64;
+// The longest text is the information line: a stored name (MAX_PATH - 1
+// units, three bytes each at most), the path and a few words.
+constexpr int text_size = 3 * MAX_PATH + path_size + 64;
 
 void write_console(HANDLE console, const char *format, va_list args)
 {
@@ -26,7 +26,7 @@ void write_console(HANDLE console, const char *format, va_list args)
         return;
     if (length >= text_size)
         length = text_size - 1;
-    int units = MultiByteToWideChar(CP_ACP, 0, text, length, wide, text_size);
+    int units = MultiByteToWideChar(CP_UTF8, 0, text, length, wide, text_size);
     DWORD written;
     // Line by line, each break as CR LF, as text mode writes it.
     int start = 0;

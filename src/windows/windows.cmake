@@ -1,5 +1,5 @@
-# balvinor.exe: one file with no runtime DLLs, UTF-8 throughout, with the
-# version in its manifest and its version resource.
+# balvinor.exe: one file with no runtime DLLs, UTF-16 at every call into
+# Windows, with the version in its manifest and its version resource.
 enable_language(RC)
 math(EXPR version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR version_minor "${PROJECT_VERSION_MINOR}")
@@ -11,5 +11,14 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/balvinor.rc PROPERTIES
 # mingw-w64's own printf knows %llu on every Windows version.
 target_compile_definitions(identification PUBLIC __USE_MINGW_ANSI_STDIO=1)
 # No time stamp in the PE header and no symbols, so that two builds of the
-# same sources give the same bytes.
-target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp)
+# same sources give the same bytes; wmain, for the command line in UTF-16.
+target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
+# The 32-bit program runs on Windows XP and later: the headers declare
+# nothing newer, so that a newer function fails the build, and the PE header
+# asks for no newer system.
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+  target_compile_definitions(identification PUBLIC _WIN32_WINNT=0x0501 WINVER=0x0501)
+  target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,5
+                      -Wl,--minor-subsystem-version,1 -Wl,--major-os-version,5
+                      -Wl,--minor-os-version,1)
+endif()
