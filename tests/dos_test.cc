@@ -4,11 +4,31 @@
 // runs every case from one batch file, each into a file of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "e2e.h"
 
 namespace {
+
+// Eight folders below C:\ and a file in them, 79 characters in all.
+const std::string deep_folder =
+    "FOLDER01\\FOLDER02\\FOLDER03\\FOLDER04\\FOLDER05\\FOLDER06\\FOLDER07\\FOLDR08";
+const std::string deep_doom = deep_folder + "\\DOOM.EXE";
+
+// A wildcard whose folder holds dots: joined to the stored name, the folder
+// as typed makes a path longer than DOS takes. PAD holds DOOM.EXE and the
+// folder SUB, on C: and on A:.
+const std::string dotted_full = "C:\\PAD\\" + repeat(".\\", 34) + "D*.*";
+const std::string dotted_relative = repeat(".\\", 35) + "PAD\\D*.*";
+const std::string dotted_up = "PAD\\" + repeat("SUB\\..\\", 3) + repeat(".\\", 25) + "D*.*";
+const std::string dotted_floppy = "A:\\PAD\\" + repeat(".\\", 34) + "D*.*";
+const std::string dotted_floppy_relative = "A:" + repeat(".\\", 34) + "PAD\\D*.*";
+
+std::string doom_at(const std::string &path)
+{
+    return verdict("DOOM.EXE (" + path + ")   709905 bytes (id: MZ)", doom19);
+}
 
 // C: is the fixture folder, A: a floppy image made by make_floppy().
 const std::vector<e2e_case> dos_only = {
@@ -41,6 +61,17 @@ const std::vector<e2e_case> dos_only = {
     {"a wildcard passes over a directory before its match", {"A:\\D?.EXE"},
      verdict("D2.EXE (A:\\D?.EXE)        2 bytes (id: MZ)", unknown), dos},
 
+    {"a wildcard after 34 dots in a full path", {dotted_full}, doom_at(dotted_full), dos},
+    {"a wildcard after 35 dots in a relative path", {dotted_relative}, doom_at(dotted_relative),
+     dos},
+    {"a wildcard after folders up and back", {dotted_up}, doom_at(dotted_up), dos},
+    {"a wildcard after 34 dots on a FAT image", {dotted_floppy}, doom_at(dotted_floppy), dos},
+    {"a wildcard after 34 dots, relative, on a FAT image", {dotted_floppy_relative},
+     doom_at(dotted_floppy_relative), dos},
+    {"79 characters through eight folders", {deep_doom}, doom_at(deep_doom), dos},
+    {"79 characters through eight folders, with a wildcard", {deep_folder + "\\DOOM.EX?"},
+     doom_at(deep_folder + "\\DOOM.EX?"), dos},
+
     // Devices match find-first; reading CON would wait for the keyboard.
     {"the device NUL", {"NUL"}, not_found("NUL"), dos},
     {"the device CON", {"CON"}, not_found("CON"), dos},
@@ -64,6 +95,8 @@ void make_floppy(const std::string &dir)
         {"Q2.EXE", "ZM", 2, "+a"},     {"D2.EXE", "MZ", 2, "+a"},
     };
     shell("mformat -C -f 1440 -v BALVINOR -i '" + image + "' ::");
+    shell("mmd -i '" + image + "' ::/PAD ::/PAD/SUB && mcopy -i '" + image + "' '" + dir +
+          "/PAD/DOOM.EXE' ::/PAD/DOOM.EXE");
     // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
     shell("mmd -i '" + image + "' ::/D1.EXE");
     for (const auto &f : files) {
@@ -88,6 +121,13 @@ protected:
         dir = make_scratch_dir();
         make_fixtures(dir);
         make_file(dir + "/NOEXT", "MZ", 2);
+        make_dir(dir + "/PAD");
+        make_dir(dir + "/PAD/SUB");
+        make_file(dir + "/PAD/DOOM.EXE", "MZ", 709905);
+        std::string deep = dir + "/" + deep_folder;
+        std::replace(deep.begin(), deep.end(), '\\', '/');
+        shell("mkdir -p '" + deep + "'");
+        make_file(deep + "/DOOM.EXE", "MZ", 709905);
         make_floppy(dir);
         shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
               "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");

@@ -19,6 +19,20 @@ struct dos_regs {
     return r;
 }
 
+// INT 21h function 60h, the one service that takes its buffers in SI and DI:
+// writes the canonical form of path (drive, full folder, dots resolved,
+// upper case), in at most 128 bytes, to `to`. False when DOS refuses.
+[[gnu::always_inline]] inline bool canonical_form(const char *path, char *to)
+{
+    bool carry;
+    uint16_t ax = 0x6000;
+    asm volatile("int $0x21"
+                 : "+a"(ax), "=@ccc"(carry)
+                 : "S"(path), "D"(to)
+                 : "memory");
+    return !carry;
+}
+
 // Everything lives in one 64 KiB segment, so a pointer's low half is its
 // offset in DS.
 inline uint16_t offset_of(const void *p)

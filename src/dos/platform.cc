@@ -21,10 +21,38 @@ struct [[gnu::packed]] find_data {
 static_assert(sizeof(find_data) == 43);
 
 find_data found;
+// The found entry's path with the folder as typed, and with the folder in
+// DOS's canonical form (which function 60h writes in at most 128 bytes).
 char found_path[path_size + sizeof found.name];
+char canonical_path[128 + 1 + sizeof found.name];
 
 // Find-first marks a character device (NUL, CON, AUX...) with this bit.
 constexpr uint8_t device = 0x40;
+
+// The path that opens the entry found for pattern. DOS refuses a path longer
+// than it takes, and the folder as typed joined to the stored name can be
+// longer than the pattern (*.* becomes DOOM.EXE). The canonical folder has
+// its dots resolved but gains the drive and the current folder, so it is no
+// shorter as a rule: the typed folder serves where it fits, and otherwise
+// the shorter of the two.
+const char *path_to_open(const char *pattern)
+{
+    join_found_path(found_path, pattern, found.name);
+    unsigned typed = strlen(found_path);
+    if (typed <= path_max)
+        return found_path;
+    // The folder and "." name the folder itself, which function 60h takes
+    // as it takes any path.
+    char folder[path_size + 1];
+    join_found_path(folder, pattern, ".");
+    if (!canonical_form(folder, canonical_path))
+        return found_path;
+    unsigned end = strlen(canonical_path);
+    if (canonical_path[end - 1] != '\\')
+        canonical_path[end++] = '\\';
+    strcpy(canonical_path + end, found.name);
+    return end + strlen(found.name) < typed ? canonical_path : found_path;
+}
 
 }  // namespace
 
@@ -38,9 +66,8 @@ bool find_file(const char *path, dir_entry &entry)
     if (int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry ||
         (found.attribute & device) != 0)
         return false;
-    join_found_path(found_path, path, found.name);
     entry.name = found.name;
-    entry.path = found_path;
+    entry.path = path_to_open(path);
     entry.size = found.size;
     return true;
 }
