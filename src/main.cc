@@ -3,6 +3,7 @@
 // and usage.
 #include <string.h>
 
+#include "front_end.h"
 #include "identify.h"
 #include "platform.h"
 #include "target.h"
@@ -23,10 +24,28 @@ static void show_usage()
     print("\n\nexample: Balvinor c:\\games\\doom\\doom.exe");
 }
 
+void show_banner()
+{
+    print("%s\n", banner);
+}
+
+void identify_path(const char *path)
+{
+    // A cut path could name another file, so a path that does not fit is
+    // refused whole.
+    if (path_length(path) > path_max || strlen(path) >= sizeof doompath) {
+        print("\n*** Balvinor: path longer than %llu characters.",
+              static_cast<unsigned long long>(path_max));
+        return;
+    }
+    strcpy(doompath, path);
+    identify_executable();
+}
+
 // The exit status is 1 whatever happened: callers have always seen it so.
 int main(int argc, char **argv)
 {
-    print("%s\n", banner);
+    show_banner();
 
     if (argc != 2) {
         show_usage();
@@ -38,14 +57,6 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    // A cut path could name another file, so a path that does not fit is
-    // refused whole.
-    if (path_length(argv[1]) > path_max || strlen(argv[1]) >= sizeof doompath) {
-        print("\n*** Balvinor: path longer than %llu characters.",
-              static_cast<unsigned long long>(path_max));
-        return 1;
-    }
-    strcpy(doompath, argv[1]);
-    identify_executable();
+    identify_path(argv[1]);
     return 1;
 }

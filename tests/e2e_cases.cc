@@ -44,6 +44,8 @@ const std::string unknown = "n unknown";
 namespace {
 
 const std::string long79 = std::string(75, 'L') + ".EXE";
+// A name that makes the information line longer than an output buffer.
+const std::string name200 = std::string(196, 'N') + ".EXE";
 const std::string long80 = std::string(76, 'L') + ".EXE";
 
 const std::vector<e2e_case> table = {
@@ -70,6 +72,14 @@ const std::vector<e2e_case> table = {
     {"nine digits overflow the field", {"BIG.EXE"},
      verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), everywhere | web},
 
+    // The page takes a file's name as its path, never as a command line.
+    // (Only the page's folder has these files: on DOS and Windows -H would
+    // find -h.)
+    {"a file named --help", {"--help"},
+     verdict("--help (--help)   709905 bytes (id: MZ)", doom19), web},
+    {"a file named -h", {"-h"}, verdict("-h (-h)   709905 bytes (id: MZ)", doom19), web},
+    {"a file named -?", {"-?"}, verdict("-? (-?)   709905 bytes (id: MZ)", doom19), web},
+
     {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), everywhere | web},
     {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), everywhere | web},
     {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere | web},
@@ -90,6 +100,10 @@ const std::vector<e2e_case> table = {
      verdict("HUGE.EXE (HUGE.EXE) 4295677201 bytes (id: MZ)", unknown), posix | windows | web},
     {"5 GiB", {"FIVE.EXE"}, verdict("FIVE.EXE (FIVE.EXE) 5368709120 bytes (id: MZ)", unknown),
      posix | windows | web},
+    {"40 GiB, nothing in the low 32 bits", {"FORTY.EXE"},
+     verdict("FORTY.EXE (FORTY.EXE) 42949672960 bytes (id: MZ)", unknown), posix | windows | web},
+    {"a name of 200 characters", {name200},
+     verdict(name200 + " (" + name200 + ")   709905 bytes (id: MZ)", doom19), posix | windows | web},
 };
 
 // Every release's size and a byte either side are in files named for the size.
@@ -154,6 +168,8 @@ void make_fixtures(const std::string &dir)
         {"CAF\xc3\x89.EXE", "MZ", 709905},
         {"HUGE.EXE", "MZ", (1ULL << 32) + 709905},
         {"FIVE.EXE", "MZ", 5ULL << 30},
+        {"FORTY.EXE", "MZ", 40ULL << 30},
+        {name200, "MZ", 709905},
     };
     for (const auto &f : files)
         make_file(dir + "/" + f.name, f.bytes, f.size);

@@ -1,6 +1,7 @@
-// End-to-end tests of balvinor.html in headless Chromium: the shared table's
-// rows that need no typed path, each file chosen through the page, run by
-// tests/web/page.test.mjs (node's test runner and puppeteer-core).
+// End-to-end tests of balvinor.html in headless Chromium and Firefox: the
+// shared table's rows that need no typed path, each file chosen through the
+// page, run by tests/web/page.test.mjs (node's test runner, puppeteer-core
+// and the axe-core audit).
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -22,18 +23,27 @@ std::string hex(const std::string &bytes)
     return out;
 }
 
-TEST(Web, PageInABrowser)
+// Writes the cases and their files into a folder of their own and runs the
+// page's tests on them in one browser.
+void run_page_tests(const std::string &browser, const std::string &executable)
 {
-    std::string missing = missing_tools({"node", "chromium"});
+    std::string missing = missing_tools({"node", executable});
     struct stat st;
-    if (stat(BALVINOR_WEB_TESTS "/node_modules/puppeteer-core", &st) != 0)
-        missing += (missing.empty() ? "" : " ") + std::string("puppeteer-core (npm ci in tests/web)");
+    for (const std::string module : {"puppeteer-core", "axe-core"}) {
+        if (stat((BALVINOR_WEB_TESTS "/node_modules/" + module).c_str(), &st) == 0)
+            continue;
+        if (!missing.empty())
+            missing += ' ';
+        missing += module + " (npm ci in tests/web)";
+    }
     require_tools(missing);
-    if (IsSkipped() || HasFailure())
+    if (testing::Test::IsSkipped() || testing::Test::HasFailure())
         return;
 
     const std::string dir = make_scratch_dir();
     make_fixtures(dir);
+    for (const char *help_word : {"--help", "-h", "-?"})
+        make_file(dir + "/" + help_word, "MZ", 709905);
     std::ofstream json(dir + "/cases.json");
     json << "{\"banner\": \"" << hex(banner) << "\", \"cases\": [\n";
     const char *separator = "";
@@ -48,12 +58,25 @@ TEST(Web, PageInABrowser)
     json << "\n]}\n";
     json.close();
 
-    int status = system(("cd '" BALVINOR_WEB_TESTS "' && BALVINOR_PAGE='" BALVINOR_PAGE
-                         "' BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "' BALVINOR_CASES_DIR='" +
-                         dir + "' node --test page.test.mjs")
+    // The pictures in the README are Chromium's.
+    const std::string screenshot =
+        browser == "chromium" ? " BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "'" : "";
+    int status = system(("cd '" BALVINOR_WEB_TESTS "' && BALVINOR_BROWSER=" + browser +
+                         " BALVINOR_PAGE='" BALVINOR_PAGE "'" + screenshot +
+                         " BALVINOR_CASES_DIR='" + dir + "' node --test page.test.mjs")
                             .c_str());
-    EXPECT_EQ(status, 0) << "the browser tests failed";
+    EXPECT_EQ(status, 0) << "the browser tests failed in " << browser;
     shell("rm -rf '" + dir + "'");
+}
+
+TEST(Web, PageInChromium)
+{
+    run_page_tests("chromium", "chromium");
+}
+
+TEST(Web, PageInFirefox)
+{
+    run_page_tests("firefox", "firefox-esr");
 }
 
 }  // namespace

@@ -50,6 +50,9 @@ function identify(name, {kind, size, bytes}) {
     block.className = "result";
     block.textContent = new TextDecoder().decode(new Uint8Array(output.flatMap((p) => [...p])));
     results.append(block);
+    // On a small screen a new result may start below the fold; scrolling to
+    // it leaves the focus where it was.
+    block.scrollIntoView({block: "nearest"});
 }
 
 // Files in the order they came, one after another.
@@ -67,16 +70,27 @@ picker.addEventListener("change", async () => {
 const dropZone = document.getElementById("drop");
 dropZone.addEventListener("dragover", (event) => {
     event.preventDefault();
-    dropZone.classList.add("over");
+    if (module)
+        dropZone.classList.add("over");
 });
 dropZone.addEventListener("dragleave", () => dropZone.classList.remove("over"));
 dropZone.addEventListener("drop", async (event) => {
     event.preventDefault();
     dropZone.classList.remove("over");
+    if (!module)
+        return;
     const items = [...event.dataTransfer.items]
         .filter((item) => item.kind === "file")
         .map((item) => ({file: item.getAsFile(), isFolder: item.webkitGetAsEntry?.()?.isDirectory}));
     await run(items);
 });
 
-load().then(() => document.body.classList.add("ready"));
+// The picker and the drop zone wait for the module; a browser without
+// WebAssembly gets a word instead.
+load().then(() => {
+    picker.disabled = false;
+    dropZone.setAttribute("aria-disabled", "false");
+    document.body.classList.add("ready");
+}, () => {
+    document.getElementById("no-module").hidden = false;
+});

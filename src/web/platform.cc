@@ -6,6 +6,7 @@
 
 #include <string.h>
 
+#include "front_end.h"
 #include "output.h"
 #include "target.h"
 
@@ -42,19 +43,19 @@ extern "C" unsigned name_buffer_size()
     return sizeof name;
 }
 
-// One run of the program for one file, as if its name had been typed: the
-// name stands for both the stored name and the path.
+// One run of the program for one file, as if its name had been typed as the
+// path: the name stands for both the stored name and the path. A chosen
+// file is never a request for help, whatever its name (--help, -h), so the
+// run starts after the command line's rules.
 extern "C" void identify(int what, double size, unsigned count, unsigned first, unsigned second)
 {
-    static char program[] = "balvinor";
-    char *argv[] = {program, name, nullptr};
-
     file_kind = static_cast<kind>(what);
     file_size = static_cast<uint64_t>(size);
     byte_count = count < 2 ? count : 2;
     bytes[0] = static_cast<unsigned char>(first);
     bytes[1] = static_cast<unsigned char>(second);
-    main(2, argv);
+    show_banner();
+    identify_path(name);
 }
 
 bool find_file(const char *path, dir_entry &entry)

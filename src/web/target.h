@@ -5,7 +5,3 @@
 // longer one is refused as on every system.
 constexpr unsigned path_max = 1023;
 constexpr unsigned path_size = path_max + 1;
-
-// The page calls main by this name: the WebAssembly toolchain gives a plain
-// main a name of its own.
-int main(int argc, char **argv) asm("balvinor_main");

@@ -46,8 +46,11 @@ add_custom_command(OUTPUT ${web_out}/balvinor.wasm
   COMMAND sh -c "size=$(wc -c < \"$0\"); [ \"$size\" -le 65536 ] || { echo \"$0 is $size bytes, more than 64 KiB\" >&2; exit 1; }"
           ${web_out}/balvinor.wasm
   DEPENDS ${web_objects} COMMENT "Linking balvinor.wasm" VERBATIM)
+# The page is one small download: the build fails past 16 KiB.
 add_custom_command(OUTPUT ${web_out}/balvinor.html
   COMMAND ${web_dir}/make-page ${web_dir}/page.html ${web_dir}/page.js ${web_out}/balvinor.wasm
+          ${web_out}/balvinor.html
+  COMMAND sh -c "size=$(wc -c < \"$0\"); [ \"$size\" -le 16384 ] || { echo \"$0 is $size bytes, more than 16 KiB\" >&2; rm \"$0\"; exit 1; }"
           ${web_out}/balvinor.html
   DEPENDS ${web_dir}/make-page ${web_dir}/page.html ${web_dir}/page.js ${web_out}/balvinor.wasm
   COMMENT "Making balvinor.html" VERBATIM)
