@@ -15,6 +15,8 @@ namespace {
 const std::string deep_folder =
     "FOLDER01\\FOLDER02\\FOLDER03\\FOLDER04\\FOLDER05\\FOLDER06\\FOLDER07\\FOLDR08";
 const std::string deep_doom = deep_folder + "\\DOOM.EXE";
+// A folder of 66 characters beside FOLDR08, holding a name of 12.
+const std::string folder66 = deep_folder.substr(0, deep_folder.rfind('\\')) + "\\AB\\";
 
 // A wildcard whose folder holds dots: joined to the stored name, the folder
 // as typed makes a path longer than DOS takes. PAD holds DOOM.EXE and the
@@ -71,6 +73,8 @@ const std::vector<e2e_case> dos_only = {
     {"79 characters through eight folders", {deep_doom}, doom_at(deep_doom), dos},
     {"79 characters through eight folders, with a wildcard", {deep_folder + "\\DOOM.EX?"},
      doom_at(deep_folder + "\\DOOM.EX?"), dos},
+    {"a wildcard in a folder of 66 characters finds a name of 12", {folder66 + "*.EXE"},
+     verdict("ABCDEFGH.EXE (" + folder66 + "*.EXE)   709905 bytes (id: MZ)", doom19), dos},
 
     // Devices match find-first; reading CON would wait for the keyboard.
     {"the device NUL", {"NUL"}, not_found("NUL"), dos},
@@ -128,6 +132,8 @@ protected:
         std::replace(deep.begin(), deep.end(), '\\', '/');
         shell("mkdir -p '" + deep + "'");
         make_file(deep + "/DOOM.EXE", "MZ", 709905);
+        make_dir(deep.substr(0, deep.rfind('/')) + "/AB");
+        make_file(deep.substr(0, deep.rfind('/')) + "/AB/ABCDEFGH.EXE", "MZ", 709905);
         make_floppy(dir);
         shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
               "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");

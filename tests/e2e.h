@@ -53,7 +53,9 @@ std::string with_crlf(const std::string &text);
 // The text, times times over.
 std::string repeat(const std::string &text, size_t times);
 
-enum class output { piped, closed, full };
+// Standard output to a pipe, closed, or full (/dev/full); or to a pipe with
+// standard input closed, so that the first file opened gets descriptor 0.
+enum class output { piped, closed, full, input_closed };
 
 struct result {
     std::string out;

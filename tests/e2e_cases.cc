@@ -269,12 +269,14 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
     if (pid == 0) {
         if (chdir(dir.c_str()) != 0)
             _exit(127);
-        if (how == output::piped)
+        if (how == output::piped || how == output::input_closed)
             dup2(pipe_fds[1], 1);
         else if (how == output::full)
             dup2(open("/dev/full", O_WRONLY), 1);
         else
             close(1);
+        if (how == output::input_closed)
+            close(0);
         close(pipe_fds[0]);
         close(pipe_fds[1]);
         std::vector<char *> cargv;

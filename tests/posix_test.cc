@@ -127,7 +127,7 @@ TEST_F(Posix, FileThatCannotBeOpened)
     EXPECT_EQ(r.status, 1);
 }
 
-TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
+TEST_F(Posix, ClosedStandardStreams)
 {
     for (output how : {output::closed, output::full}) {
         for (const char *path : {"DOOM.EXE", "NOFILE.EXE"}) {
@@ -135,6 +135,10 @@ TEST_F(Posix, ClosedOrFullOutputStillEndsWithStatus1)
             EXPECT_EQ(r.status, 1) << path;
         }
     }
+    // Descriptor 0 is a file like any other.
+    result r = run(dir, {"DOOM.EXE"}, output::input_closed);
+    EXPECT_EQ(r.out, banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19));
+    EXPECT_EQ(r.status, 1);
 }
 
 // The look-up and the open are two steps: a file swapped between them for

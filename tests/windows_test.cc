@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -49,7 +50,8 @@ public:
         const std::string script = dir + "/" + socket + ".sh";
         std::ofstream(script) << "cd '" << dir << "' && " << command << "\necho $? > '" << status
                               << "'\ntmux -L " << socket << " wait-for -S ended\nsleep 600\n";
-        shell("tmux -L " + socket + " new-session -d -s run -x 200 -y 30 'sh " + script + "'");
+        // Wide enough for the longest line, unwrapped.
+        shell("tmux -L " + socket + " new-session -d -s run -x 1200 -y 30 'sh " + script + "'");
     }
     ~terminal() { static_cast<void>(system(("tmux -L " + socket + " kill-server").c_str())); }
 
@@ -136,8 +138,15 @@ protected:
         // Paths whose characters take two bytes in UTF-8.
         make_dir(dir + "/" + accented135.substr(0, accented135.find('/')));
         make_file(dir + "/" + accented135, "MZ", 709905);
-        for (const std::string &name : console_names)
-            make_file(dir + "/" + name, "MZ", 709905);
+        for (const std::string &path : console_paths) {
+            std::string host = path;
+            std::replace(host.begin(), host.end(), '\\', '/');
+            shell("mkdir -p \"$(dirname '" + dir + "/" + host + "')\"");
+            make_file(dir + "/" + host, "MZ", 709905);
+        }
+        // A wildcard in a folder of 252 three-byte characters, 752 bytes.
+        shell("mkdir -p '" + dir + "/" + han252_host + "'");
+        make_file(dir + "/" + han252_host + "/A.EXE", "MZ", 709905);
     }
 
     static void set_attributes(const std::string &name, const std::string &bits)
@@ -172,11 +181,17 @@ protected:
     }
 
     static std::string missing, set_up_error, dir, loader, accented135;
-    static const std::string console_names[2];
+    static const std::string console_paths[3], han252_host;
 };
-// Names outside ASCII, in Latin-1 and outside it (Greek).
-const std::string Windows::console_names[2] = {"D\xc3\x96\xc3\x96M.EXE",
-                                               "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE"};
+const std::string han = "\xe6\xbc\xa2";
+// Names outside ASCII, in Latin-1 and outside it (Greek); and a path of 257
+// CJK characters, whose information line takes 1,039 bytes.
+const std::string Windows::console_paths[3] = {
+    "D\xc3\x96\xc3\x96M.EXE", "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE",
+    repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 83) + ".EXE"};
+// No folder's name may take more than 255 bytes here.
+const std::string Windows::han252_host =
+    repeat(han, 84) + "/" + repeat(han, 84) + "/" + repeat(han, 82);
 std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
@@ -194,7 +209,9 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     // The limit counts characters: 259 that take three bytes each still fit.
     const std::string wide259 = repeat("\xe6\xbc\xa2", 255) + ".EXE";
     const std::string accented260 = repeat("\xc3\xa9", 256) + ".EXE";
-    const std::string greek_doom = "GREEK\\" + console_names[1];
+    const std::string greek_doom = "GREEK\\" + console_paths[1];
+    std::string han252 = han252_host;
+    std::replace(han252.begin(), han252.end(), '/', '\\');
     std::string accented_dos = accented135;
     accented_dos[accented_dos.find('/')] = '\\';
     expect_runs({
@@ -226,6 +243,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"the device COM1", {"COM1"}, not_found("COM1"), windows},
         {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), windows},
         {"a device name with an extension", {"nul.txt"}, not_found("nul.txt"), windows},
+        {"a wildcard in a folder of 752 bytes", {han252 + "\\*.EXE"},
+         verdict("A.EXE (" + han252 + "\\*.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a name outside the code page is no wildcard", {greek_doom},
          not_found(greek_doom), windows},
         {"a name typed in other case, not ASCII", {"caf\xc3\xa9.exe"},
@@ -249,12 +268,13 @@ TEST_F(Windows, WhatOnlyWindowsHas)
 // Started from cmd, the program shares cmd's console and ends by itself.
 TEST_F(Windows, NamesShowRightInAConsole)
 {
-    for (const std::string &name : console_names) {
-        SCOPED_TRACE(name);
+    for (const std::string &path : console_paths) {
+        SCOPED_TRACE(path);
+        const std::string name = path.substr(path.rfind('\\') + 1);
         const std::string expected =
-            verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19);
-        expect_runs({{"piped", {name}, expected, windows}});
-        terminal window(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe '" + name + "'");
+            verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
+        expect_runs({{"piped", {path}, expected, windows}});
+        terminal window(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }
