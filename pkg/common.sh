@@ -6,10 +6,24 @@ set -euo pipefail
 export LC_ALL=C TZ=UTC
 umask 022
 
-# Every time in every file is the last commit's, never the clock's.
+# Is $src a clone of its own (not a source archive unpacked in another
+# project's clone)?
+in_clone() {
+    [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]
+}
+
+# Every time in every file is the last commit's, never the clock's. A source
+# archive, which has no history, carries that time in pkg/source-date.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH=$(git -C "$src" log -1 --format=%ct)
+    if in_clone; then
+        SOURCE_DATE_EPOCH=$(git -C "$src" log -1 --format=%ct)
+    else
+        SOURCE_DATE_EPOCH=$(cat "$src/pkg/source-date")
+    fi
 fi
+case $SOURCE_DATE_EPOCH in
+'' | *[!0-9]*) echo "no commit time: not a clone, nor a source archive" >&2; exit 1 ;;
+esac
 export SOURCE_DATE_EPOCH
 
 # Sets every time below a folder to the release's.
@@ -17,11 +31,12 @@ stamp() {
     find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
 
-# tar_gz OUT DIR NAME: the folder NAME in DIR, owners, order and times fixed.
+# tar_gz OUT DIR NAME: the folder NAME in DIR, owners, modes, order and
+# times fixed.
 tar_gz() {
     stamp "$2/$3"
-    tar -C "$2" --sort=name --owner=0 --group=0 --numeric-owner --format=gnu \
-        --mtime="@$SOURCE_DATE_EPOCH" -cf - "$3" | gzip -9n > "$1"
+    tar -C "$2" --sort=name --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX \
+        --format=gnu --mtime="@$SOURCE_DATE_EPOCH" -cf - "$3" | gzip -9n > "$1"
 }
 
 # zip_folder OUT DIR: everything below DIR, in name order, deflated, with no
@@ -32,10 +47,17 @@ zip_folder() {
     (cd "$2" && find . -type f | sed 's|^\./||' | sort | zip -q -X -D -9 "$1" -@)
 }
 
-# The manual, from the one man page, as plain ASCII text of at most 78
-# columns.
+# manual_text SYSTEM VERSION: the manual of the DOS or the Windows program
+# (dos, windows), from the one man page, as plain ASCII text of at most 78
+# columns, headed with Balvinor and its version, with no word hyphenated.
 manual_text() {
-    GROFF_NO_SGR=1 groff -mandoc -Tascii -rLL=72n "$src/doc/balvinor.1" | col -bx
+    local name
+    case $1 in dos) name=MS-DOS ;; windows) name=Windows ;; esac
+    { echo ".nr $1 1"
+      sed -e "s/^\.Os\$/.Os Balvinor $2/" \
+          -e "/^\.Dd /a .ds doc-volume-operating-system\n.ds doc-volume-ds-1 Balvinor $2 for $name\n.nr doc-hyphen-flags 0" \
+          "$src/doc/balvinor.1"
+    } | GROFF_NO_SGR=1 groff -mandoc -Tascii -rLL=76n | col -bx
 }
 
 # Text with DOS line ends, as DOS's TYPE and Windows' Notepad show it.

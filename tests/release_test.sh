@@ -31,6 +31,23 @@ dos_text() {
          END { exit bad }' "$1" || fail "$1 has lines over 79 columns"
 }
 
+# manual FILE SYSTEM: a text manual of DOS or Windows, headed with Balvinor
+# and its version, of its own system only, no word hyphenated and each
+# message on one line.
+manual() {
+    local text
+    text=$(tr -d '\r' < "$1")
+    head -1 <<<"$text" | grep -qF "Balvinor $version for $2" || fail "$1 is not headed with Balvinor $version"
+    grep -qw BSD <<<"$text" && fail "$1 names BSD"
+    grep -qiE 'FIFO|symbolic link|PATH_MAX|Linux' <<<"$text" && fail "$1 speaks of another system"
+    grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$1 hyphenates a word"
+    for message in "*** Balvinor: file doompath not found." "*** Balvinor: cannot open input file." \
+                   "*** Balvinor: file not an executable (sign MZ is missing, found: xx)." \
+                   "*** Balvinor: path longer than n characters."; do
+        grep -qF "$message" <<<"$text" || fail "$1 breaks the message $message"
+    done
+}
+
 case $check in
 build)
     need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip sha256sum gzip
@@ -38,7 +55,7 @@ build)
     ;;
 files)
     need sha256sum
-    expected="BALVINOR.ZIP SHA256SUMS balvinor-$version-linux-aarch64.tar.gz
+    expected="BALVINOR.ZIP SHA256SUMS balvinor-$version.tar.gz balvinor-$version-linux-aarch64.tar.gz
 balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor-$version-win32.zip
 balvinor_${version}_amd64.deb
 balvinor-$version.html"
@@ -57,8 +74,8 @@ linux-x86_64 | linux-aarch64)
     [ "$arch" = aarch64 ] && need qemu-aarch64-static readelf
     need readelf
     tar -C "$work" -xzf "$release/balvinor-$version-linux-$arch.tar.gz"
-    [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/LICENSE \
-./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
+    [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/CHANGELOG \
+./balvinor-$version/LICENSE ./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
 ./balvinor-$version/share/man/man1/balvinor.1" ] || fail "the tarball's layout"
     program=$work/balvinor-$version/bin/balvinor
     readelf -l "$program" | grep -q INTERP && fail "bin/balvinor is not static"
@@ -95,10 +112,13 @@ windows | windows32)
     need unzip x86_64-w64-mingw32-windres wine
     [ "$check" = windows ] && kind=win64 || kind=win32
     zip=$release/balvinor-$version-$kind.zip
-    [ "$(names_of "$zip" | xargs)" = "LICENSE.TXT README.TXT balvinor.exe" ] || fail "the zip's names"
+    [ "$(names_of "$zip" | xargs)" = "CHANGES.TXT LICENSE.TXT README.TXT balvinor.exe" ] ||
+        fail "the zip's names"
     unzip -q "$zip" -d "$work"
-    dos_text "$work/README.TXT"
-    dos_text "$work/LICENSE.TXT"
+    for text in README.TXT LICENSE.TXT CHANGES.TXT; do
+        dos_text "$work/$text"
+    done
+    manual "$work/README.TXT" Windows
     tr -d '\r' < "$work/README.TXT" | tr -s ' \n' '  ' | grep -q "dragged onto balvinor.exe" ||
         fail "README.TXT does not say that a game can be dragged onto balvinor.exe"
     # The version resource and the manifest, read back from the program.
@@ -131,15 +151,20 @@ freedos)
     need unzip zipinfo dosbox
     zip=$release/BALVINOR.ZIP
     [ "$(names_of "$zip" | xargs)" = "APPINFO/BALVINOR.LSM BIN/BALVINOR.COM DOC/BALVINOR/BALVINOR.TXT \
-DOC/BALVINOR/LICENSE.TXT" ] || fail "the package's layout"
+DOC/BALVINOR/CHANGES.TXT DOC/BALVINOR/LICENSE.TXT SOURCE/BALVINOR/SOURCES.TGZ" ] ||
+        fail "the package's layout"
     names_of "$zip" | tr / '\n' | grep -qvE '^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$' &&
         fail "a name is not 8.3 and upper case"
     zipinfo -v "$zip" | grep 'compression method:' | grep -qvE 'deflated|none \(stored\)' &&
         fail "a file is compressed other than by deflate"
     unzip -q "$zip" -d "$work"
-    for text in APPINFO/BALVINOR.LSM DOC/BALVINOR/BALVINOR.TXT DOC/BALVINOR/LICENSE.TXT; do
+    for text in APPINFO/BALVINOR.LSM DOC/BALVINOR/BALVINOR.TXT DOC/BALVINOR/LICENSE.TXT \
+                DOC/BALVINOR/CHANGES.TXT; do
         dos_text "$work/$text"
     done
+    manual "$work/DOC/BALVINOR/BALVINOR.TXT" MS-DOS
+    cmp "$work/SOURCE/BALVINOR/SOURCES.TGZ" "$release/balvinor-$version.tar.gz" ||
+        fail "SOURCE/BALVINOR/SOURCES.TGZ is not the source archive"
     lsm=$(tr -d '\r' < "$work/APPINFO/BALVINOR.LSM")
     [ "$(head -1 <<<"$lsm")" = Begin3 ] && [ "$(tail -1 <<<"$lsm")" = End ] || fail "the LSM's block"
     for field in Title Version Entered-date Description Keywords Author Maintained-by Platforms \
@@ -149,6 +174,21 @@ DOC/BALVINOR/LICENSE.TXT" ] || fail "the package's layout"
     grep -qx "Version: *$version" <<<"$lsm" || fail "the LSM's version"
     cmp "$work/BIN/BALVINOR.COM" "$build/BALVINOR.COM" || fail "BIN/BALVINOR.COM is not the tested one"
     BALVINOR_COM=$work/BIN/BALVINOR.COM "$e2e" --gtest_filter=Dos.*
+    ;;
+source)
+    # One folder of the committed sources, with the commit's time and the
+    # list of its files; made again from it, without git, to the same bytes.
+    tar -C "$work" -xzf "$release/balvinor-$version.tar.gz"
+    [ "$(ls "$work")" = "balvinor-$version" ] || fail "the archive is not one folder balvinor-$version"
+    top=$work/balvinor-$version
+    [ -e "$top/.git" ] && fail "the archive holds .git"
+    grep -qxE '[0-9]+' "$top/pkg/source-date" || fail "pkg/source-date holds no commit time"
+    [ "$(cd "$top" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)" = "$(cat "$top/MANIFEST")" ] ||
+        fail "MANIFEST does not list the archive's files"
+    mkdir "$work/again"
+    env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent "$top/pkg/source" "$work/again" "$version"
+    cmp "$work/again/balvinor-$version.tar.gz" "$release/balvinor-$version.tar.gz" ||
+        fail "the archive made again from itself differs"
     ;;
 *)
     fail "no check $check"

@@ -16,6 +16,10 @@ else()
 endif()
 
 include(CheckCXXSourceCompiles)
+# A compiler that could not is asked again, since it may have been changed.
+if(NOT BALVINOR_CAN_MAKE_16BIT)
+  unset(BALVINOR_CAN_MAKE_16BIT CACHE)
+endif()
 set(CMAKE_REQUIRED_FLAGS "-m16 -march=i386 -ffreestanding")
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 check_cxx_source_compiles("#include <stdint.h>\nuint32_t f(uint32_t x) { return x / 10; }"
