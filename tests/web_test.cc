@@ -61,7 +61,8 @@ void run_page_tests(const std::string &browser, const std::string &executable)
     // The pictures in the README are Chromium's.
     const std::string screenshot =
         browser == "chromium" ? " BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "'" : "";
-    int status = system(("cd '" BALVINOR_WEB_TESTS "' && BALVINOR_BROWSER=" + browser +
+    // A browser reads file names in the locale's encoding; the fixtures' are UTF-8.
+    int status = system(("cd '" BALVINOR_WEB_TESTS "' && LC_ALL=C.UTF-8 BALVINOR_BROWSER=" + browser +
                          " BALVINOR_PAGE='" BALVINOR_PAGE "'" + screenshot +
                          " BALVINOR_CASES_DIR='" + dir + "' node --test page.test.mjs")
                             .c_str());

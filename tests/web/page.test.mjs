@@ -89,13 +89,20 @@ async function blocks(on = page) {
     return on.$$eval(".result", (nodes) => nodes.map((n) => n.textContent));
 }
 
+// Waits until the page shows n blocks. (A wait for a selector, not for a
+// function, which Firefox 140 runs through Function(), which the page's
+// policy forbids.)
+function until_blocks(n, on = page) {
+    return on.waitForSelector(`#results > .result:nth-child(${n})`);
+}
+
 // Chooses files through the picker; gives the blocks they add.
 async function choose(names, on = page) {
     const before = (await blocks(on)).length;
     const input = await on.$("#files");
     await input.uploadFile(...names.map((name) => join(dir, name)));
-    await on.waitForFunction((n) => document.querySelectorAll(".result").length >= n, {},
-                             before + names.length);
+    await until_blocks(before + names.length, on)
+        .catch((error) => { throw new Error(`choosing ${names.join(", ")}: ${error.message}`); });
     return (await blocks(on)).slice(before);
 }
 
@@ -129,8 +136,7 @@ async function drop(paths) {
         for (const type of ["dragEnter", "dragOver", "drop"])
             await session.send("Input.dispatchDragEvent", {type, ...at, data});
     }
-    await page.waitForFunction((n) => document.querySelectorAll(".result").length >= n, {},
-                               before + paths.length);
+    await until_blocks(before + paths.length);
     return (await blocks()).slice(before);
 }
 
@@ -191,7 +197,12 @@ test("the page with results passes the accessibility audit", async () => {
 
 test("on a phone's screen words stay whole, and a new result comes into view", async () => {
     const phone = await open_page(browser, false);
-    await phone.setViewport({width: 320, height: 568});
+    await phone.setViewport({width: 320, height: 568}).catch((error) => {
+        // Firefox 140 (Debian 12's) sets the size but knows no screen
+        // orientation, which the driver sets along with it.
+        if (!/unknown command emulation\.setScreenOrientationOverride/.test(error.message))
+            throw error;
+    });
     await phone.waitForSelector("body.ready");
     await phone.focus("#files");
     const chosen = [doom, doom, doom, doom];
