@@ -304,6 +304,10 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
     EXPECT_EQ(redirected.wait_end(), 1);
     EXPECT_EQ(redirected.screen(), "");
     EXPECT_EQ(read_file(dir + "/DOOM.OUT"), with_crlf(doom));
+
+    terminal no_keyboard(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
+    EXPECT_EQ(no_keyboard.wait_end(), 1);
+    EXPECT_EQ(no_keyboard.screen(), doom);
 }
 
 }  // namespace
