@@ -9,9 +9,9 @@
 # sets OPTION in the caller's scope.
 function(optional_program option can_build what why_not)
   # A build folder of an older Balvinor kept the last choice as an option of
-  # its own making; that one was never the user's.
+  # its own making ("Build the ..."); that one was never the user's.
   get_property(help CACHE ${option} PROPERTY HELPSTRING)
-  if(help STREQUAL "Build ${what}")
+  if(help MATCHES "^Build ")
     unset(${option} CACHE)
   endif()
   if(DEFINED CACHE{${option}})

@@ -4,7 +4,6 @@
 // runs every case from one batch file, each into a file of its own.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 
 #include "e2e.h"
@@ -128,12 +127,8 @@ protected:
         make_dir(dir + "/PAD");
         make_dir(dir + "/PAD/SUB");
         make_file(dir + "/PAD/DOOM.EXE", "MZ", 709905);
-        std::string deep = dir + "/" + deep_folder;
-        std::replace(deep.begin(), deep.end(), '\\', '/');
-        shell("mkdir -p '" + deep + "'");
-        make_file(deep + "/DOOM.EXE", "MZ", 709905);
-        make_dir(deep.substr(0, deep.rfind('/')) + "/AB");
-        make_file(deep.substr(0, deep.rfind('/')) + "/AB/ABCDEFGH.EXE", "MZ", 709905);
+        make_file_at(dir, deep_doom, "MZ", 709905);
+        make_file_at(dir, folder66 + "ABCDEFGH.EXE", "MZ", 709905);
         make_floppy(dir);
         shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
               "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");

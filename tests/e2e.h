@@ -44,6 +44,11 @@ void make_dir(const std::string &path);
 // A file that begins with bytes and is extended, sparsely, to size bytes.
 void make_file(const std::string &path, const std::string &bytes, unsigned long long size);
 
+// The same below dir, at a path as DOS and Windows type it (folders
+// separated by \), with the folders it needs.
+void make_file_at(const std::string &dir, const std::string &dos_path, const std::string &bytes,
+                  unsigned long long size);
+
 // The banner with its line break: the start of every run's output.
 extern const std::string banner;
 extern const std::string usage;

@@ -142,6 +142,20 @@ void make_file(const std::string &path, const std::string &bytes, unsigned long 
         throw std::runtime_error("cannot make " + path);
 }
 
+void make_file_at(const std::string &dir, const std::string &dos_path, const std::string &bytes,
+                  unsigned long long size)
+{
+    std::string path = dir + "/";
+    for (char c : dos_path) {
+        if (c == '\\') {
+            mkdir(path.c_str(), 0755);   // it may be there already
+            c = '/';
+        }
+        path += c;
+    }
+    make_file(path, bytes, size);
+}
+
 void make_dir(const std::string &path)
 {
     if (mkdir(path.c_str(), 0755) != 0)

@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <sys/xattr.h>
 
-#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 
@@ -136,17 +135,11 @@ protected:
         set_attributes("SYSTEM.EXE", "0x4");
         set_attributes("WILD/A1.EXE", "0x2");
         // Paths whose characters take two bytes in UTF-8.
-        make_dir(dir + "/" + accented135.substr(0, accented135.find('/')));
-        make_file(dir + "/" + accented135, "MZ", 709905);
-        for (const std::string &path : console_paths) {
-            std::string host = path;
-            std::replace(host.begin(), host.end(), '\\', '/');
-            shell("mkdir -p \"$(dirname '" + dir + "/" + host + "')\"");
-            make_file(dir + "/" + host, "MZ", 709905);
-        }
+        make_file_at(dir, accented135, "MZ", 709905);
+        for (const std::string &path : console_paths)
+            make_file_at(dir, path, "MZ", 709905);
         // A wildcard in a folder of 252 three-byte characters, 752 bytes.
-        shell("mkdir -p '" + dir + "/" + han252_host + "'");
-        make_file(dir + "/" + han252_host + "/A.EXE", "MZ", 709905);
+        make_file_at(dir, han252 + "\\A.EXE", "MZ", 709905);
     }
 
     static void set_attributes(const std::string &name, const std::string &bits)
@@ -181,7 +174,7 @@ protected:
     }
 
     static std::string missing, set_up_error, dir, loader, accented135;
-    static const std::string console_paths[3], han252_host;
+    static const std::string console_paths[3], han252;
 };
 const std::string han = "\xe6\xbc\xa2";
 // Names outside ASCII, in Latin-1 and outside it (Greek); and a path of 257
@@ -190,12 +183,12 @@ const std::string Windows::console_paths[3] = {
     "D\xc3\x96\xc3\x96M.EXE", "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE",
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 83) + ".EXE"};
 // No folder's name may take more than 255 bytes here.
-const std::string Windows::han252_host =
-    repeat(han, 84) + "/" + repeat(han, 84) + "/" + repeat(han, 82);
+const std::string Windows::han252 =
+    repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
 std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
-    repeat("\xc3\xa9", 60) + "/" + repeat("\xc3\xa9", 70) + ".EXE";
+    repeat("\xc3\xa9", 60) + "\\" + repeat("\xc3\xa9", 70) + ".EXE";
 
 TEST_F(Windows, SharedCases)
 {
@@ -210,10 +203,6 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     const std::string wide259 = repeat("\xe6\xbc\xa2", 255) + ".EXE";
     const std::string accented260 = repeat("\xc3\xa9", 256) + ".EXE";
     const std::string greek_doom = "GREEK\\" + console_paths[1];
-    std::string han252 = han252_host;
-    std::replace(han252.begin(), han252.end(), '/', '\\');
-    std::string accented_dos = accented135;
-    accented_dos[accented_dos.find('/')] = '\\';
     expect_runs({
         {"a name typed in other case shows the stored name", {"doom.exe"},
          verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), windows},
@@ -253,8 +242,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          not_found(path259), windows},
         {"a longer one is refused", {path260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
-        {"a path of two-byte characters is measured in characters", {accented_dos},
-         verdict(repeat("\xc3\xa9", 70) + ".EXE (" + accented_dos + ")   709905 bytes (id: MZ)",
+        {"a path of two-byte characters is measured in characters", {accented135},
+         verdict(repeat("\xc3\xa9", 70) + ".EXE (" + accented135 + ")   709905 bytes (id: MZ)",
                  doom19), windows},
         {"the longest path of three-byte characters is taken whole", {wide259},
          not_found(wide259), windows},
