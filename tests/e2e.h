@@ -95,3 +95,6 @@ std::string read_file(const std::string &path);
 
 // A fresh temporary folder, readable by everyone.
 std::string make_scratch_dir();
+
+// TMPDIR, or /tmp when it is unset or empty.
+std::string temporary_folder();

@@ -241,11 +241,15 @@ void require_tools(const std::string &missing, const std::string &set_up_error)
     GTEST_SKIP() << "these tests need " << missing;
 }
 
-std::string make_scratch_dir()
+std::string temporary_folder()
 {
     const char *tmp = getenv("TMPDIR");
-    std::string name = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                       "/balvinor-test.XXXXXX";
+    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+}
+
+std::string make_scratch_dir()
+{
+    std::string name = temporary_folder() + "/balvinor-test.XXXXXX";
     if (mkdtemp(name.data()) == nullptr || chmod(name.c_str(), 0755) != 0)
         throw std::runtime_error("cannot make a scratch folder");
     return name;

@@ -95,7 +95,7 @@ class Windows : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        missing = missing_tools({"wine", "wineserver", "tmux", "timeout"});
+        missing = missing_tools({"wine", "wineserver", "setarch", "tmux", "timeout"});
         if (missing.empty())
             set_up_error = set_up_suite(prepare);
     }
@@ -110,9 +110,10 @@ protected:
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("WINEDLLOVERRIDES", "winedbg.exe=d", 1);
         loader = loader_for(exe);
+        wine = "setarch -R " + loader;
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
-        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + loader +
+        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + wine +
               " wineboot >/dev/null 2>&1");
 
         make_fixtures(dir);
@@ -156,6 +157,11 @@ protected:
         // The server may be gone already; it must be gone before its prefix.
         if (system("wineserver -k 2>/dev/null; wineserver -w") != 0)
             ADD_FAILURE() << "wineserver -w";
+        // Debian's server keeps its socket in a folder of its own in the
+        // temporary folder, named in the prefix, and leaves it there.
+        const std::string server = read_file(dir + "/prefix/wineserver");
+        if (server.rfind("wine-", 0) == 0 && server.find_first_of("/'") == std::string::npos)
+            shell("rm -rf '" + temporary_folder() + "/" + server + "'");
         shell("rm -rf '" + dir + "'");
     }
 
@@ -165,7 +171,7 @@ protected:
     {
         for (const e2e_case &c : cases) {
             SCOPED_TRACE(c.what);
-            std::vector<std::string> argv = {loader, exe};
+            std::vector<std::string> argv = {"setarch", "-R", loader, exe};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
             result r = run_program(dir, argv);
             EXPECT_EQ(r.out, with_crlf(banner + c.expected));
@@ -173,7 +179,12 @@ protected:
         }
     }
 
-    static std::string missing, set_up_error, dir, loader, accented135;
+    // Debian's loader has no preloader: it reserves Windows' fixed addresses
+    // only once it runs, and with address space randomisation about one
+    // start in ten thousand finds its heap over them ("failed to map the
+    // shared user data") and ends, silent, before the program runs. Every
+    // run goes through `wine`, the loader without randomisation.
+    static std::string missing, set_up_error, dir, loader, wine, accented135;
     static const std::string console_paths[3], han252;
 };
 const std::string han = "\xe6\xbc\xa2";
@@ -185,7 +196,7 @@ const std::string Windows::console_paths[3] = {
 // No folder's name may take more than 255 bytes here.
 const std::string Windows::han252 =
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
-std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader;
+std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader, Windows::wine;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
     repeat("\xc3\xa9", 60) + "\\" + repeat("\xc3\xa9", 70) + ".EXE";
@@ -263,7 +274,7 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {path}, expected, windows}});
-        terminal window(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
+        terminal window(dir, wine + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }
@@ -278,23 +289,23 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
         banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string prompt = "\n\nPress any key to close this window.";
 
-    terminal alone(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE");
+    terminal alone(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE");
     ASSERT_TRUE(alone.shows(prompt.substr(2))) << alone.screen();
     EXPECT_EQ(alone.screen(), doom + prompt);
     EXPECT_TRUE(alone.running());
     alone.press_key();
     EXPECT_EQ(alone.wait_end(), 1);
 
-    terminal from_cmd(dir, loader + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
+    terminal from_cmd(dir, wine + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
     EXPECT_EQ(from_cmd.wait_end(), 1);
     EXPECT_EQ(from_cmd.screen(), doom);
 
-    terminal redirected(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
+    terminal redirected(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
     EXPECT_EQ(redirected.wait_end(), 1);
     EXPECT_EQ(redirected.screen(), "");
     EXPECT_EQ(read_file(dir + "/DOOM.OUT"), with_crlf(doom));
 
-    terminal no_keyboard(dir, loader + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
+    terminal no_keyboard(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
     EXPECT_EQ(no_keyboard.wait_end(), 1);
     EXPECT_EQ(no_keyboard.screen(), doom);
 }
