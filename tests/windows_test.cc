@@ -110,10 +110,10 @@ protected:
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("WINEDLLOVERRIDES", "winedbg.exe=d", 1);
         loader = loader_for(exe);
-        wine = "setarch -R " + loader;
+        launcher = "setarch -R " + loader;
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
-        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + wine +
+        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + launcher +
               " wineboot >/dev/null 2>&1");
 
         make_fixtures(dir);
@@ -183,8 +183,8 @@ protected:
     // only once it runs, and with address space randomisation about one
     // start in ten thousand finds its heap over them ("failed to map the
     // shared user data") and ends, silent, before the program runs. Every
-    // run goes through `wine`, the loader without randomisation.
-    static std::string missing, set_up_error, dir, loader, wine, accented135;
+    // run goes through `launcher`: the loader, without randomisation.
+    static std::string missing, set_up_error, dir, loader, launcher, accented135;
     static const std::string console_paths[3], han252;
 };
 const std::string han = "\xe6\xbc\xa2";
@@ -196,7 +196,8 @@ const std::string Windows::console_paths[3] = {
 // No folder's name may take more than 255 bytes here.
 const std::string Windows::han252 =
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
-std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader, Windows::wine;
+std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader,
+    Windows::launcher;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
     repeat("\xc3\xa9", 60) + "\\" + repeat("\xc3\xa9", 70) + ".EXE";
@@ -274,7 +275,7 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {path}, expected, windows}});
-        terminal window(dir, wine + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
+        terminal window(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }
@@ -289,23 +290,23 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
         banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string prompt = "\n\nPress any key to close this window.";
 
-    terminal alone(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE");
+    terminal alone(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE");
     ASSERT_TRUE(alone.shows(prompt.substr(2))) << alone.screen();
     EXPECT_EQ(alone.screen(), doom + prompt);
     EXPECT_TRUE(alone.running());
     alone.press_key();
     EXPECT_EQ(alone.wait_end(), 1);
 
-    terminal from_cmd(dir, wine + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
+    terminal from_cmd(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
     EXPECT_EQ(from_cmd.wait_end(), 1);
     EXPECT_EQ(from_cmd.screen(), doom);
 
-    terminal redirected(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
+    terminal redirected(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
     EXPECT_EQ(redirected.wait_end(), 1);
     EXPECT_EQ(redirected.screen(), "");
     EXPECT_EQ(read_file(dir + "/DOOM.OUT"), with_crlf(doom));
 
-    terminal no_keyboard(dir, wine + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
+    terminal no_keyboard(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
     EXPECT_EQ(no_keyboard.wait_end(), 1);
     EXPECT_EQ(no_keyboard.screen(), doom);
 }
