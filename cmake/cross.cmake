@@ -10,7 +10,7 @@ macro(cross_build option compiler toolchain folder what)
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
       BINARY_DIR ${CMAKE_BINARY_DIR}/${folder}
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/${toolchain}
-                 -DCMAKE_BUILD_TYPE=Release -DBALVINOR_TESTS=OFF
+                 -DCMAKE_BUILD_TYPE=Release -DBALVINOR_TESTS=OFF -DBALVINOR_PROBES=ON
                  -DBALVINOR_WERROR=${BALVINOR_WERROR}
       INSTALL_COMMAND ""
       BUILD_ALWAYS ON)

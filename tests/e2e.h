@@ -3,6 +3,7 @@
 // One table serves every target; each row says where it applies.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,10 @@ std::string with_crlf(const std::string &text);
 // The text, times times over.
 std::string repeat(const std::string &text, size_t times);
 
-// Standard output to a pipe, closed, or full (/dev/full); or to a pipe with
-// standard input closed, so that the first file opened gets descriptor 0.
-enum class output { piped, closed, full, input_closed };
+// Standard output to a pipe, closed, full (/dev/full), or to a pipe that
+// nobody reads (its reader closed first); or to a pipe with standard input
+// closed, so that the first file opened gets descriptor 0.
+enum class output { piped, closed, full, unread, input_closed };
 
 struct result {
     std::string out;
@@ -71,6 +73,22 @@ struct result {
 // standard output, or gives it a closed or a full one.
 result run_program(const std::string &dir, std::vector<std::string> argv,
                    output how = output::piped);
+
+// Runs a probe of lookup_probe's kind (argv, in dir): once it has said that
+// it found its path, calls between(), which changes the file, and then lets
+// it open what it found. Gives all it wrote.
+std::string run_probe(const std::string &dir, std::vector<std::string> argv,
+                      const std::function<void()> &between);
+
+// What a test does to a file of 709,905 bytes that begins with MZ, between
+// the probe's look-up and its open, and whether the open may still reach it:
+// only the very file that was looked up and sized may be read.
+struct file_change {
+    const char *what;
+    std::function<void(const std::string &path)> change;
+    bool opened;
+};
+extern const std::vector<file_change> file_changes;
 
 // The names of those tools that are not on PATH, separated by blanks.
 std::string missing_tools(const std::vector<std::string> &tools);

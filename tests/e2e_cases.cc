@@ -3,12 +3,14 @@
 #include "releases.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -59,6 +61,8 @@ const std::vector<e2e_case> table = {
     {"--HELP is a path", {"--HELP"}, not_found("--HELP"), everywhere},
     {"-help is a path", {"-help"}, not_found("-help"), everywhere},
     {"missing file", {"NOFILE.EXE"}, not_found("NOFILE.EXE"), everywhere},
+    // (A DOS command line cannot hold an empty argument.)
+    {"an empty argument", {""}, not_found(""), posix | windows},
     {"a directory", {"GAMES"}, not_found("GAMES"), everywhere | web},
 
     {"DOOM v1.9", {"DOOM.EXE"}, verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19),
@@ -85,6 +89,8 @@ const std::vector<e2e_case> table = {
     {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere | web},
     {"first byte zero", {"ZERO1.EXE"}, no_sign(""), everywhere | web},
     {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), everywhere | web},
+    // Read as text rather than binary, the file would end at its first byte.
+    {"first byte DOS's end of file", {"CTRLZ.EXE"}, no_sign("\x1aZ"), everywhere | web},
 
     // A path that fits is taken whole, one that does not is refused whole.
     {"79-character path", {long79}, not_found(long79), everywhere},
@@ -178,6 +184,7 @@ void make_fixtures(const std::string &dir)
         {"EMPTY.EXE", "", 0},
         {"ZERO1.EXE", std::string("\0Z", 2), 709905},
         {"ZERO2.EXE", std::string("M\0", 2), 709905},
+        {"CTRLZ.EXE", "\x1aZ", 709905},
         {"WITH BLANK.EXE", "MZ", 709905},
         {"CAF\xc3\x89.EXE", "MZ", 709905},
         {"HUGE.EXE", "MZ", (1ULL << 32) + 709905},
@@ -278,16 +285,46 @@ std::string read_file(const std::string &path)
     return text.str();
 }
 
+namespace {
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    return text;
+}
+
+std::string read_line(int fd)
+{
+    std::string line;
+    char c;
+    while (read(fd, &c, 1) == 1) {
+        line += c;
+        if (c == '\n')
+            break;
+    }
+    return line;
+}
+
+}  // namespace
+
 result run_program(const std::string &dir, std::vector<std::string> argv, output how)
 {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0)
         throw std::runtime_error("pipe");
+    if (how == output::unread)
+        close(pipe_fds[0]);
     pid_t pid = fork();
     if (pid == 0) {
+        // As a shell starts it, whatever the test runner ignores.
+        signal(SIGPIPE, SIG_DFL);
         if (chdir(dir.c_str()) != 0)
             _exit(127);
-        if (how == output::piped || how == output::input_closed)
+        if (how == output::piped || how == output::unread || how == output::input_closed)
             dup2(pipe_fds[1], 1);
         else if (how == output::full)
             dup2(open("/dev/full", O_WRONLY), 1);
@@ -295,7 +332,8 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
             close(1);
         if (how == output::input_closed)
             close(0);
-        close(pipe_fds[0]);
+        if (how != output::unread)
+            close(pipe_fds[0]);
         close(pipe_fds[1]);
         std::vector<char *> cargv;
         for (std::string &a : argv)
@@ -306,13 +344,69 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
     }
     close(pipe_fds[1]);
     result r;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(pipe_fds[0], buf, sizeof buf)) > 0)
-        r.out.append(buf, static_cast<size_t>(n));
-    close(pipe_fds[0]);
+    if (how != output::unread) {
+        r.out = read_all(pipe_fds[0]);
+        close(pipe_fds[0]);
+    }
     int status;
     waitpid(pid, &status, 0);
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
 }
+
+std::string run_probe(const std::string &dir, std::vector<std::string> argv,
+                      const std::function<void()> &between)
+{
+    int to_probe[2], from_probe[2];
+    if (pipe(to_probe) != 0 || pipe(from_probe) != 0)
+        throw std::runtime_error("pipe");
+    // A probe that has ended already closed its input; what it said tells why.
+    signal(SIGPIPE, SIG_IGN);
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(to_probe[0], 0);
+        dup2(from_probe[1], 1);
+        for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
+            close(fd);
+        std::vector<char *> cargv;
+        for (std::string &a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        execvp(cargv[0], cargv.data());
+        _exit(127);
+    }
+    close(to_probe[0]);
+    close(from_probe[1]);
+    std::string out = read_line(from_probe[0]);
+    if (out == "found\n" || out == "found\r\n")
+        between();
+    ssize_t told = write(to_probe[1], "\n", 1);
+    static_cast<void>(told);
+    close(to_probe[1]);
+    out += read_all(from_probe[0]);
+    close(from_probe[0]);
+    waitpid(pid, nullptr, 0);
+    return out;
+}
+
+const std::vector<file_change> file_changes = {
+    {"left as it is", [](const std::string &) {}, true},
+    {"another file renamed over it",
+     [](const std::string &path) {
+         make_file(path + ".new", "MZ", 12);
+         std::filesystem::rename(path + ".new", path);
+     },
+     false},
+    {"written to another size",
+     [](const std::string &path) { std::filesystem::resize_file(path, 12); }, false},
+    {"a folder in its place",
+     [](const std::string &path) {
+         std::filesystem::remove(path);
+         std::filesystem::create_directory(path);
+     },
+     false},
+    {"removed", [](const std::string &path) { std::filesystem::remove(path); }, false},
+};

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "e2e.h"
 
 namespace {
@@ -129,7 +131,7 @@ TEST_F(Posix, FileThatCannotBeOpened)
 
 TEST_F(Posix, ClosedStandardStreams)
 {
-    for (output how : {output::closed, output::full}) {
+    for (output how : {output::closed, output::full, output::unread}) {
         for (const char *path : {"DOOM.EXE", "NOFILE.EXE"}) {
             result r = run(dir, {path}, how);
             EXPECT_EQ(r.status, 1) << path;
@@ -141,7 +143,22 @@ TEST_F(Posix, ClosedStandardStreams)
     EXPECT_EQ(r.status, 1);
 }
 
-// The look-up and the open are two steps: a file swapped between them for
+// The look-up and the open are two steps, which the probe takes one at a
+// time, so that the test changes the file in between.
+TEST_F(Posix, FileChangedBetweenLookUpAndOpen)
+{
+    const std::string race = dir + "/RACE.EXE";
+    for (const file_change &c : file_changes) {
+        SCOPED_TRACE(c.what);
+        make_file(race, "MZ", 709905);
+        std::vector<std::string> argv = {BALVINOR_LOOKUP_PROBE, "RACE.EXE"};
+        EXPECT_EQ(run_probe(dir, argv, [&] { c.change(race); }),
+                  c.opened ? "found\nopened\n" : "found\nnot opened\n");
+        std::filesystem::remove_all(race);
+    }
+}
+
+// A file swapped between them for
 // something that is not a regular file must be neither waited on nor read.
 // strace holds the open back long enough for the swap to happen first
 // (LeakSanitizer, in a sanitizer build, cannot run under it).

@@ -6,20 +6,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// The entry the last look-up found, to tell whether the open reached it.
+struct stat found;
+
+}  // namespace
+
 // The shell expands wildcards here, so the search is a look-up of the one
 // entry the path names, following symbolic links. Only a regular file
 // matches: a FIFO or a device must never be opened, as reading one could
 // block or have side effects.
 bool find_file(const char *path, dir_entry &entry)
 {
-    struct stat st;
-
-    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    if (stat(path, &found) != 0 || !S_ISREG(found.st_mode))
         return false;
     const char *slash = strrchr(path, '/');
     entry.name = slash != nullptr ? slash + 1 : path;
     entry.path = path;
-    entry.size = static_cast<uint64_t>(st.st_size);
+    entry.size = static_cast<uint64_t>(found.st_size);
     return true;
 }
 
@@ -29,7 +34,9 @@ unsigned path_length(const char *path)
 }
 
 // The path may have been swapped since the look-up: the open must not wait
-// for a FIFO's writer or take a terminal, and only a regular file is read.
+// for a FIFO's writer or take a terminal, and only the very file that was
+// looked up and sized is read, so that the information line and the verdict
+// describe one file. Another file in its place is one that vanished.
 int open_input(const char *path)
 {
     struct stat st;
@@ -37,7 +44,8 @@ int open_input(const char *path)
     int fd = open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return no_file;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_dev != found.st_dev ||
+        st.st_ino != found.st_ino || st.st_size != found.st_size) {
         close(fd);
         return no_file;
     }

@@ -9,7 +9,7 @@ target_sources(balvinor PRIVATE ${CMAKE_BINARY_DIR}/balvinor.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/balvinor.rc PROPERTIES
                             OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/balvinor.manifest)
 # mingw-w64's own printf knows %llu on every Windows version.
-target_compile_definitions(identification PUBLIC __USE_MINGW_ANSI_STDIO=1)
+target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 # No time stamp in the PE header and no symbols, so that two builds of the
 # same sources give the same bytes; wmain, for the command line in UTF-16.
 target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
@@ -17,7 +17,7 @@ target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -munic
 # nothing newer, so that a newer function fails the build, and the PE header
 # asks for no newer system.
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  target_compile_definitions(identification PUBLIC _WIN32_WINNT=0x0501 WINVER=0x0501)
+  target_compile_definitions(program_settings INTERFACE _WIN32_WINNT=0x0501 WINVER=0x0501)
   target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,5
                       -Wl,--minor-subsystem-version,1 -Wl,--major-os-version,5
                       -Wl,--minor-os-version,1)
