@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <stdint.h>
 #include <stdlib.h>
-#include <unistd.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -15,6 +17,9 @@
 namespace {
 
 const std::string exe = program_under_test("BALVINOR_EXE", BALVINOR_EXE);
+// The helpers built beside the program: lookup_probe.exe and launch.exe.
+const std::string probes = program_under_test(
+    "BALVINOR_WINDOWS_PROBES", std::filesystem::path(BALVINOR_EXE).parent_path().c_str());
 
 // The Wine loader of the program's bits. Once 32-bit Wine is installed,
 // `wine` is the 32-bit loader, which starts a 64-bit program through a
@@ -117,6 +122,21 @@ protected:
               " wineboot >/dev/null 2>&1");
 
         make_fixtures(dir);
+        // Drive C:, for paths short and in the device namespace, and a
+        // link and a FIFO that the search there sees as files, as it sees
+        // Linux's devices on drive Z:.
+        const std::string drive_c = dir + "/prefix/drive_c";
+        make_file_at(drive_c, "T\\D.EXE", "MZ", 709905);
+        if (symlink("/dev/zero", (drive_c + "/T/ZERO.EXE").c_str()) != 0 ||
+            mkfifo((drive_c + "/T/FIFO.EXE").c_str(), 0644) != 0)
+            throw std::runtime_error("cannot make the link and the FIFO in drive C:");
+        // Names of devices, found through a wildcard.
+        make_file_at(dir, "DEV\\NUL.TXT", "MZ", 709905);
+        make_file(dir + "/COM1.EXE", "MZ", 709905);
+        // A file whose path takes the longest that fits: 259 units.
+        make_file_at(dir, path259, "MZ", 709905);
+        // Named with what a lone surrogate would become if it were replaced.
+        make_file(dir + "/A\xef\xbf\xbd.EXE", "MZ", 931829);
         // Where cmd can start it by a relative name.
         make_dir(dir + "/PROGRAM");
         shell("cp '" + exe + "' '" + dir + "/PROGRAM/balvinor.exe'");
@@ -185,7 +205,7 @@ protected:
     // shared user data") and ends, silent, before the program runs. Every
     // run goes through `launcher`: the loader, without randomisation.
     static std::string missing, set_up_error, dir, loader, launcher, accented135;
-    static const std::string console_paths[3], han252;
+    static const std::string console_paths[3], han252, path259;
 };
 const std::string han = "\xe6\xbc\xa2";
 // Names outside ASCII, in Latin-1 and outside it (Greek); and a path of 257
@@ -196,6 +216,8 @@ const std::string Windows::console_paths[3] = {
 // No folder's name may take more than 255 bytes here.
 const std::string Windows::han252 =
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
+// Two folders' worth, as no name of one folder may take more than 255 bytes.
+const std::string Windows::path259 = std::string(127, 'w') + "\\" + std::string(127, 'w') + ".EXE";
 std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader,
     Windows::launcher;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
@@ -209,10 +231,11 @@ TEST_F(Windows, SharedCases)
 
 TEST_F(Windows, WhatOnlyWindowsHas)
 {
-    const std::string path259 = std::string(255, 'w') + ".EXE";
     const std::string path260 = std::string(256, 'w') + ".EXE";
     // The limit counts characters: 259 that take three bytes each still fit.
-    const std::string wide259 = repeat("\xe6\xbc\xa2", 255) + ".EXE";
+    const std::string wide259 = repeat("\xe6\xbc\xa2", 259);
+    const std::string cannot_open = "\n*** Balvinor: cannot open input file.";
+    const std::string short_doom = verdict("D.EXE (C:\\T\\D.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string accented260 = repeat("\xc3\xa9", 256) + ".EXE";
     const std::string greek_doom = "GREEK\\" + console_paths[1];
     expect_runs({
@@ -244,6 +267,32 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"the device COM1", {"COM1"}, not_found("COM1"), windows},
         {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), windows},
         {"a device name with an extension", {"nul.txt"}, not_found("nul.txt"), windows},
+        {"the console's input", {"CONIN$"}, not_found("CONIN$"), windows},
+        {"the console's output", {"CONOUT$"}, not_found("CONOUT$"), windows},
+        {"a wildcard that finds a device's name with an extension", {"DEV\\NU*.TXT"},
+         not_found("DEV\\NU*.TXT"), windows},
+        {"a wildcard that finds a device's name", {"COM?.EXE"}, not_found("COM?.EXE"), windows},
+        // A file's full path is as short as a device's.
+        {"a short full path", {"C:\\T\\D.EXE"}, short_doom, windows},
+        // The device namespace also names a drive's files, at any length.
+        {"a drive's file in the device namespace", {"\\\\.\\C:\\T\\D.EXE"},
+         verdict("D.EXE (\\\\.\\C:\\T\\D.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"the same with forward slashes", {"//./C:/T/D.EXE"},
+         verdict("D.EXE (//./C:/T/D.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"a wildcard in the device namespace", {"\\\\.\\C:\\T\\D*.EXE"},
+         verdict("D.EXE (\\\\.\\C:\\T\\D*.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"the device NUL by its own path", {"\\\\.\\NUL"}, not_found("\\\\.\\NUL"), windows},
+        {"a serial port by its own path", {"\\\\.\\COM1"}, not_found("\\\\.\\COM1"),
+         windows},
+        {"a disk", {"\\\\.\\PhysicalDrive0"}, not_found("\\\\.\\PhysicalDrive0"), windows},
+        {"a drive itself", {"\\\\.\\C:"}, not_found("\\\\.\\C:"), windows},
+        {"a named pipe", {"\\\\.\\pipe\\x"}, not_found("\\\\.\\pipe\\x"), windows},
+        // What the search sees as a file but is none is closed unread.
+        {"Linux's /dev/zero", {"Z:\\dev\\zero"}, cannot_open, windows},
+        {"Linux's /dev/null", {"Z:\\dev\\null"}, cannot_open, windows},
+        {"Linux's /dev/urandom", {"Z:\\dev\\urandom"}, cannot_open, windows},
+        {"a link to /dev/zero", {"C:\\T\\ZERO.EXE"}, cannot_open, windows},
+        {"a FIFO", {"C:\\T\\FIFO.EXE"}, cannot_open, windows},
         {"a wildcard in a folder of 752 bytes", {han252 + "\\*.EXE"},
          verdict("A.EXE (" + han252 + "\\*.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a name outside the code page is no wildcard", {greek_doom},
@@ -251,7 +300,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a name typed in other case, not ASCII", {"caf\xc3\xa9.exe"},
          verdict("CAF\xc3\x89.EXE (caf\xc3\xa9.exe)   709905 bytes (id: MZ)", doom19), windows},
         {"the longest path is taken whole", {path259},
-         not_found(path259), windows},
+         verdict(std::string(127, 'w') + ".EXE (" + path259 + ")   709905 bytes (id: MZ)", doom19),
+         windows},
         {"a longer one is refused", {path260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
         {"a path of two-byte characters is measured in characters", {accented135},
@@ -262,6 +312,35 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a longer path of two-byte characters is refused", {accented260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
     });
+}
+
+// The probe looks a file up and opens it, with the test's change between.
+TEST_F(Windows, FileChangedBetweenLookUpAndOpen)
+{
+    const std::string probe = probes + "/lookup_probe.exe";
+    const std::string race = dir + "/RACE.EXE";
+    for (const file_change &c : file_changes) {
+        SCOPED_TRACE(c.what);
+        make_file(race, "MZ", 709905);
+        EXPECT_EQ(run_probe(dir, {"setarch", "-R", loader_for(probe), probe, "RACE.EXE"},
+                            [&] { c.change(race); }),
+                  with_crlf(c.opened ? "found\nopened\n" : "found\nnot opened\n"));
+        std::filesystem::remove_all(race);
+    }
+}
+
+// A command line may hold what no UTF-8 text can: a lone surrogate. Such a
+// path names no file, never one whose name holds U+FFFD in its place.
+TEST_F(Windows, LoneSurrogateNamesNoOtherFile)
+{
+    std::string line;
+    for (char c : std::string("PROGRAM\\balvinor.exe A"))
+        line += "00" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+    line += "d800002e004500580045";   // U+D800 .EXE
+    const std::string launch = probes + "/launch.exe";
+    result r = run_program(dir, {"setarch", "-R", loader_for(launch), launch, line});
+    EXPECT_EQ(r.out, with_crlf(banner + not_found("A\xed\xa0\x80.EXE")));
+    EXPECT_EQ(r.status, 1);
 }
 
 // A console decodes with its own code page; the program must hand it the

@@ -14,24 +14,29 @@
 namespace {
 
 WIN32_FIND_DATAW found;
+uint64_t found_size;
 // A stored name of up to MAX_PATH - 1 units, in UTF-8.
 char found_name[3 * MAX_PATH];
 char found_path[path_size + sizeof found_name];
 // Any of the paths above in UTF-16, which takes no more units than UTF-8
 // takes bytes.
 wchar_t wide[sizeof found_path];
+// The full form of any of them: the current folder joined to the longest
+// path still fits.
+wchar_t full[32768];
 
 // The Win32 path rules turn a device name, wherever it stands (NUL, C:\NUL,
-// nul.txt, COM1), into a device path such as \\.\NUL; the search reports
-// such a name as an ordinary empty file. A device path is short, so one
-// that does not fit here is no device.
-bool is_device(const char *path)
+// nul.txt, COM1, CONIN$), into a path in the device namespace, \\.\NUL; the
+// search reports such a name as an ordinary empty file. Only a drive's own
+// files are named there as \\.\C:\..., so anything else under \\.\ is a
+// device (\\.\COM1, \\.\PhysicalDrive0, \\.\pipe\x, and \\.\C: itself).
+bool is_device(const wchar_t *path)
 {
-    wchar_t full[32];
-    if (!to_wide(path, wide, sizeof wide / sizeof *wide))
+    DWORD length = GetFullPathNameW(path, sizeof full / sizeof *full, full, nullptr);
+    if (length == 0 || length >= sizeof full / sizeof *full || wcsncmp(full, L"\\\\.\\", 4) != 0)
         return false;
-    DWORD length = GetFullPathNameW(wide, sizeof full / sizeof *full, full, nullptr);
-    return length > 0 && length < sizeof full / sizeof *full && wcsncmp(full, L"\\\\.\\", 4) == 0;
+    wchar_t drive = full[4] | 0x20;
+    return !(drive >= L'a' && drive <= L'z' && full[5] == L':' && full[6] == L'\\');
 }
 
 }  // namespace
@@ -39,8 +44,8 @@ bool is_device(const char *path)
 // Matches what DOS's find-first with attribute 0 matches, which is what
 // users of the DOS program know: ordinary files only. A directory, a
 // hidden or a system file is passed over, and the search goes on to the
-// next match of a wildcard. A device is never opened: reading one may
-// never end.
+// next match of a wildcard; so is a name that the path built from it would
+// not name again. A device is never opened: reading one may never end.
 bool find_file(const char *path, dir_entry &entry)
 {
     const DWORD passed_over =
@@ -56,15 +61,16 @@ bool find_file(const char *path, dir_entry &entry)
                    to_utf8(found.cFileName, found_name, sizeof found_name) >= 0;
         if (ordinary) {
             join_found_path(found_path, path, found_name);
-            ordinary = !is_device(found_path);
+            ordinary = to_wide(found_path, wide, sizeof wide / sizeof *wide) && !is_device(wide);
         }
     } while (!ordinary && FindNextFileW(search, &found));
     FindClose(search);
     if (!ordinary)
         return false;
+    found_size = uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
     entry.name = found_name;
     entry.path = found_path;
-    entry.size = uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
+    entry.size = found_size;
     return true;
 }
 
@@ -75,12 +81,26 @@ unsigned path_length(const char *path)
     return units > 0 ? static_cast<unsigned>(units - 1) : strlen(path);
 }
 
+// What is opened must be a file on a disk, and the one that was found: a
+// name swapped since the search, or one that the search saw as a file but
+// that is something else (Wine shows Linux's devices and FIFOs so, as
+// Z:\dev\zero), is not read. A file of another size in its place is one
+// that vanished.
 int open_input(const char *path)
 {
     if (!to_wide(path, wide, sizeof wide / sizeof *wide))
         return no_file;
     int fd = _wopen(wide, _O_RDONLY | _O_BINARY);
-    return fd < 0 ? no_file : fd;
+    if (fd < 0)
+        return no_file;
+    HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    LARGE_INTEGER size;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) ||
+        static_cast<uint64_t>(size.QuadPart) != found_size) {
+        _close(fd);
+        return no_file;
+    }
+    return fd;
 }
 
 int read_byte(int file)

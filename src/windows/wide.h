@@ -10,5 +10,6 @@
 bool to_wide(const char *text, wchar_t *to, int size);
 
 // Writes the terminated UTF-16 text as terminated UTF-8 to `to`, which holds
-// size bytes; gives the length in bytes, or -1 when it does not fit.
+// size bytes; gives the length in bytes, or -1 when it does not fit. A lone
+// surrogate is kept as the bytes of its unit, which to_wide refuses.
 int to_utf8(const wchar_t *text, char *to, int size);
