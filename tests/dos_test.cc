@@ -31,7 +31,15 @@ std::string doom_at(const std::string &path)
     return verdict("DOOM.EXE (" + path + ")   709905 bytes (id: MZ)", doom19);
 }
 
-// C: is the fixture folder, A: a floppy image made by make_floppy().
+// A folder 64 characters deep, as deep as DOS allows the current folder,
+// which holds a name of 12; and a folder of one letter.
+const std::string deepest_folder = deep_folder.substr(0, deep_folder.rfind('\\')) + "\\A";
+const std::string dotted_tie = repeat(".\\", 34) + "A*.*";
+const std::string dotted_short_canonical = "C:\\A\\" + repeat(".\\", 34) + "DO?M.*";
+const std::string blank_tail = std::string(123, 'P');
+
+// C: is the fixture folder, A: a floppy image made by make_floppy(). These
+// rows run from C:\.
 const std::vector<e2e_case> dos_only = {
     {"a path typed in lower case shows the stored name", {"doom.exe"},
      verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), dos},
@@ -81,6 +89,22 @@ const std::vector<e2e_case> dos_only = {
     {"the device AUX", {"AUX"}, not_found("AUX"), dos},
     {"the device PRN", {"PRN"}, not_found("PRN"), dos},
     {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), dos},
+    {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
+    // 126 characters, as many as the tail holds; the last one is an argument.
+    {"a full command tail of two arguments", {blank_tail, "X"}, usage, dos},
+    {"a wildcard after 34 dots in a folder of one letter", {dotted_short_canonical},
+     doom_at(dotted_short_canonical), dos},
+};
+
+// Rows run from another current folder: the folder, below C:\, and the row.
+const std::vector<std::pair<std::string, e2e_case>> from_folder = {
+    // Joined to the name found, the dotted folder as typed and the canonical
+    // one are both 80 characters.
+    {deepest_folder, {"a wildcard after 34 dots from a folder 64 characters deep", {dotted_tie},
+                      verdict("ABCDEFGH.EXE (" + dotted_tie + ")   709905 bytes (id: MZ)", doom19),
+                      dos}},
+    {"GAMES", {"a wildcard from the root, typed in a subfolder", {"\\DOO?.EXE"},
+               doom_at("\\DOO?.EXE"), dos}},
 };
 
 void make_floppy(const std::string &dir)
@@ -129,23 +153,32 @@ protected:
         make_file(dir + "/PAD/DOOM.EXE", "MZ", 709905);
         make_file_at(dir, deep_doom, "MZ", 709905);
         make_file_at(dir, folder66 + "ABCDEFGH.EXE", "MZ", 709905);
+        make_file_at(dir, deepest_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
+        make_file_at(dir, "A\\DOOM.EXE", "MZ", 709905);
         make_floppy(dir);
         shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
               "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
 
-        runs = cases_for(dos);
-        runs.insert(runs.end(), dos_only.begin(), dos_only.end());
-        // DOSBox always exits with 0, and "if errorlevel" redirects even when
-        // false: record each errorlevel by what the files come to hold.
+        for (const e2e_case &c : cases_for(dos))
+            runs.push_back({c, ""});
+        shared_runs = runs.size();
+        for (const e2e_case &c : dos_only)
+            runs.push_back({c, ""});
+        for (const auto &[folder, c] : from_folder)
+            runs.push_back({c, folder});
+        // Each run writes its output to OUT\<n>.TXT and its errorlevel to
+        // OUT\<n>.LVL. DOSBox always exits with 0, and "if errorlevel"
+        // redirects even when false: the errorlevel is told by what the file
+        // comes to hold. The output's redirection comes first, so that the
+        // command tail ends where its last argument does.
         std::ofstream batch(dir + "/RUN.BAT", std::ios::binary);
         for (size_t i = 0; i < runs.size(); ++i) {
-            std::string n = std::to_string(i);
-            batch << "BALVINOR.COM";
-            for (const std::string &arg : runs[i].args)
+            const std::string out = "C:\\OUT\\" + std::to_string(i);
+            batch << "cd \\" << runs[i].folder << "\r\n>" << out << ".TXT C:\\BALVINOR.COM";
+            for (const std::string &arg : runs[i].c.args)
                 batch << ' ' << arg;
-            batch << " > OUT\\K" << n << ".TXT\r\n"
-                  << "if errorlevel 1 echo 1 >> OUT\\S" << n << ".TXT\r\n"
-                  << "if errorlevel 2 echo 2 >> OUT\\S" << n << ".TXT\r\n";
+            batch << "\r\nif errorlevel 1 echo 1 >> " << out << ".LVL\r\n"
+                  << "if errorlevel 2 echo 2 >> " << out << ".LVL\r\n";
         }
         batch << "exit\r\n";
         batch.close();
@@ -167,33 +200,39 @@ protected:
 
     void SetUp() override { require_tools(missing, set_up_error); }
 
-    static void expect_runs(const std::vector<e2e_case> &cases)
+    // Checks the runs from first up to end.
+    static void expect_runs(size_t first, size_t end)
     {
-        for (const e2e_case &c : cases) {
-            size_t i = 0;
-            while (runs[i].what != c.what || runs[i].args != c.args)
-                ++i;
-            SCOPED_TRACE(c.what);
-            std::string n = std::to_string(i);
-            EXPECT_EQ(read_file(dir + "/OUT/K" + n + ".TXT"), with_crlf(banner + c.expected));
-            EXPECT_EQ(read_file(dir + "/OUT/S" + n + ".TXT"), "1\r\n") << "errorlevel not 1";
+        for (size_t i = first; i < end; ++i) {
+            SCOPED_TRACE(runs[i].c.what);
+            const std::string out = dir + "/OUT/" + std::to_string(i);
+            EXPECT_EQ(read_file(out + ".TXT"), with_crlf(banner + runs[i].c.expected));
+            EXPECT_EQ(read_file(out + ".LVL"), "1\r\n") << "errorlevel not 1";
         }
     }
 
+    // A row and the folder below C:\ that it runs from.
+    struct run {
+        e2e_case c;
+        std::string folder;
+    };
     static std::string missing, set_up_error, dir;
-    static std::vector<e2e_case> runs;
+    static std::vector<run> runs;
+    // The first of the runs are the shared table's.
+    static size_t shared_runs;
 };
 std::string Dos::missing, Dos::set_up_error, Dos::dir;
-std::vector<e2e_case> Dos::runs;
+std::vector<Dos::run> Dos::runs;
+size_t Dos::shared_runs;
 
 TEST_F(Dos, SharedCases)
 {
-    expect_runs(cases_for(dos));
+    expect_runs(0, shared_runs);
 }
 
 TEST_F(Dos, WhatOnlyDosHas)
 {
-    expect_runs(dos_only);
+    expect_runs(shared_runs, runs.size());
 }
 
 }  // namespace

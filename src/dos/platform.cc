@@ -34,7 +34,8 @@ constexpr uint8_t device = 0x40;
 // longer than the pattern (*.* becomes DOOM.EXE). The canonical folder has
 // its dots resolved but gains the drive and the current folder, so it is no
 // shorter as a rule: the typed folder serves where it fits, and otherwise
-// the shorter of the two.
+// the shorter of the two. On a tie the canonical one: DOS opens an absolute
+// path of that length where it refuses the dotted one.
 const char *path_to_open(const char *pattern)
 {
     join_found_path(found_path, pattern, found.name);
@@ -51,7 +52,7 @@ const char *path_to_open(const char *pattern)
     if (canonical_path[end - 1] != '\\')
         canonical_path[end++] = '\\';
     strcpy(canonical_path + end, found.name);
-    return end + strlen(found.name) < typed ? canonical_path : found_path;
+    return end + strlen(found.name) <= typed ? canonical_path : found_path;
 }
 
 }  // namespace
