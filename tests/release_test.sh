@@ -72,13 +72,17 @@ balvinor-$version.html"
 linux-x86_64 | linux-aarch64)
     arch=${check#linux-}
     [ "$arch" = aarch64 ] && need qemu-aarch64-static readelf
-    need readelf
+    need readelf groff col
     tar -C "$work" -xzf "$release/balvinor-$version-linux-$arch.tar.gz"
     [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/CHANGELOG \
 ./balvinor-$version/LICENSE ./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
 ./balvinor-$version/share/man/man1/balvinor.1" ] || fail "the tarball's layout"
     program=$work/balvinor-$version/bin/balvinor
     readelf -l "$program" | grep -q INTERP && fail "bin/balvinor is not static"
+    readelf -S "$program" | grep -qw .symtab && fail "bin/balvinor is not stripped"
+    # The man page is of this program on its own system.
+    GROFF_NO_SGR=1 groff -mandoc -Tascii "$work/balvinor-$version/share/man/man1/balvinor.1" \
+        2>/dev/null | col -bx | grep -qw BSD && fail "the man page names BSD"
     [ "$arch" = aarch64 ] && export BALVINOR_EMULATOR=qemu-aarch64-static
     BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
     ;;
