@@ -35,6 +35,8 @@ void put_number(unsigned long long value, unsigned width)
 
 }  // namespace
 
+// Any other directive (%d, %lu, a % at the end) comes out as written, so
+// that a new text that needs one shows at once that it is missing here.
 void print(const char *format, ...)
 {
     va_list args;
@@ -45,15 +47,20 @@ void print(const char *format, ...)
             put(*p);
             continue;
         }
+        const char *directive = p;
         unsigned width = 0;
-        while (*++p >= '0' && *p <= '9')
-            width = width * 10 + static_cast<unsigned>(*p - '0');
-        if (*p == 's') {
+        while (p[1] >= '0' && p[1] <= '9')
+            width = width * 10 + static_cast<unsigned>(*++p - '0');
+        if (p[1] == 's') {
+            ++p;
             for (const char *s = va_arg(args, const char *); *s != '\0'; ++s)
                 put(*s);
-        } else {   // "llu"
-            p += 2;
+        } else if (p[1] == 'l' && p[2] == 'l' && p[3] == 'u') {
+            p += 3;
             put_number(va_arg(args, unsigned long long), width);
+        } else {
+            while (directive <= p)
+                put(*directive++);
         }
     }
     va_end(args);
