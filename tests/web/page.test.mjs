@@ -67,6 +67,8 @@ async function open_page(browser, dark, prepare = async () => {}) {
 
 let browser, page, dark_browser, scriptless_browser;
 const requests = [];
+// Errors the page's script throws, at any time.
+const page_errors = [];
 
 before(async () => {
     browser = await launch();
@@ -74,6 +76,7 @@ before(async () => {
     page = await open_page(browser, false, async (p) => {
         p.on("request", (request) => requests.push(request.url()));
         p.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+        p.on("pageerror", (error) => page_errors.push(error.message));
     });
     await page.waitForSelector("body.ready");
     assert.deepEqual(errors, [], "the page's console");
@@ -159,6 +162,14 @@ test("the page passes the accessibility audit before any result", async () => {
     await audit(page);
 });
 
+test("once loaded, the drop zone is on and new results are announced", async () => {
+    const seen = await page.evaluate(() => ({
+        drop: document.getElementById("drop").getAttribute("aria-disabled"),
+        live: document.getElementById("results").getAttribute("aria-live"),
+    }));
+    assert.deepEqual(seen, {drop: "false", live: "polite"});
+});
+
 test("each file of the shared table, chosen through the picker", async () => {
     for (const c of files)
         assert.deepEqual(await choose([c.file]), [c.expected], c.what);
@@ -179,6 +190,39 @@ test("a dropped file is identified as a chosen one; a dropped folder is not foun
                      [doom.expected, folder.expected]);
 });
 
+test("the same file chosen twice in a row gives two results", async () => {
+    assert.deepEqual(await choose([doom.file]), [doom.expected]);
+    assert.deepEqual(await choose([doom.file]), [doom.expected]);
+});
+
+// A drop event of the page's own, as a file manager's would be, of a file
+// made in the page that holds MZ (and, with text, of a text item before
+// it); tells whether the zone was highlighted.
+async function drop_made(on, name, text = false) {
+    return on.evaluate((name, text) => {
+        const data = new DataTransfer();
+        if (text)
+            data.items.add("DOOM.EXE", "text/plain");
+        data.items.add(new File(["MZ"], name));
+        const zone = document.getElementById("drop");
+        const event = (type) => new DragEvent(type, {bubbles: true, cancelable: true, dataTransfer: data});
+        zone.dispatchEvent(event("dragenter"));
+        zone.dispatchEvent(event("dragover"));
+        const over = zone.classList.contains("over");
+        zone.dispatchEvent(event("drop"));
+        return over;
+    }, name, text);
+}
+
+test("a drop that holds text beside a file gives the file's result alone", async () => {
+    const two = cases.find((c) => c.what === "two-byte executable fills the field");
+    const before = (await blocks()).length;
+    await drop_made(page, two.file, true);
+    await until_blocks(before + 1);
+    assert.deepEqual((await blocks()).slice(before), [two.expected]);
+    assert.deepEqual(page_errors, []);
+});
+
 test("a file that cannot be read gives the cannot-open message", async () => {
     // A browser fails a read so when the file changed or went after it was
     // chosen; that moment cannot be hit from outside, so the read fails here.
@@ -197,7 +241,9 @@ test("the page with results passes the accessibility audit", async () => {
 
 test("on a phone's screen words stay whole, and a new result comes into view", async () => {
     const phone = await open_page(browser, false);
-    await phone.setViewport({width: 320, height: 568}).catch((error) => {
+    // As a phone's browser, Chromium lays a page out at its own width only
+    // where the page asks for it.
+    await phone.setViewport({width: 320, height: 568, isMobile: !firefox}).catch((error) => {
         // Firefox 140 (Debian 12's) sets the size but knows no screen
         // orientation, which the driver sets along with it.
         if (!/unknown command emulation\.setScreenOrientationOverride/.test(error.message))
@@ -222,9 +268,12 @@ test("on a phone's screen words stay whole, and a new result comes into view", a
                 broken.push(match[0]);
         }
         return {inView: box.top >= 0 && box.bottom <= window.innerHeight, focus: document.activeElement.id,
-                broken};
+                broken, width: document.documentElement.clientWidth, scale: window.visualViewport.scale};
     });
-    assert.deepEqual(seen, {inView: true, focus: "files", broken: []});
+    // (Firefox's driver has no phone's browser to be.)
+    if (firefox)
+        Object.assign(seen, {width: 320, scale: 1});
+    assert.deepEqual(seen, {inView: true, focus: "files", broken: [], width: 320, scale: 1});
     await phone.close();
 });
 
@@ -265,10 +314,19 @@ test("without JavaScript the page says what is missing, and the picker is off", 
 });
 
 test("without WebAssembly the page says what is missing, and the picker is off", async () => {
-    const bare = await open_page(browser, false, (p) => p.evaluateOnNewDocument(() => {
-        delete globalThis.WebAssembly;
-    }));
+    const errors = [];
+    const bare = await open_page(browser, false, async (p) => {
+        p.on("pageerror", (error) => errors.push(error.message));
+        await p.evaluateOnNewDocument(() => {
+            delete globalThis.WebAssembly;
+        });
+    });
     await bare.waitForSelector("#no-module:not([hidden])");
+    // A drop does nothing then, as before the module is ready: no
+    // highlight, no result and no error.
+    const over = await drop_made(bare, "DOOM.EXE");
+    await bare.evaluate(() => new Promise((done) => setTimeout(done, 200)));
+    assert.deepEqual({over, results: (await blocks(bare)).length, errors}, {over: false, results: 0, errors: []});
     const seen = await bare.evaluate(() => ({
         note: document.getElementById("no-module").innerText,
         disabled: document.getElementById("files").disabled,
