@@ -62,6 +62,9 @@ balvinor-$version.html"
     [ "$(ls "$release" | sort | xargs)" = "$(echo $expected | tr ' ' '\n' | sort | xargs)" ] ||
         fail "the release holds $(ls "$release" | xargs)"
     (cd "$release" && sha256sum -c --strict SHA256SUMS)
+    # And it lists every file, whatever the names.
+    [ "$(cd "$release" && ls -A | grep -vx SHA256SUMS)" = "$(sed 's/^[0-9a-f]\{64\}  //' "$release/SHA256SUMS" | sort)" ] ||
+        fail "SHA256SUMS does not list every file of the release"
     cmp "$release/balvinor-$version.html" "$build/web/balvinor.html" ||
         fail "the page is not the tested one"
     # The version the programs show is the build's.
@@ -87,10 +90,19 @@ linux-x86_64 | linux-aarch64)
     BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
     ;;
 deb)
-    need lintian dpkg-deb
+    need lintian dpkg-deb readelf
     deb=$release/balvinor_${version}_amd64.deb
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
     lintian --fail-on error,warning "$deb"
+    # Built with Debian's hardening, all of it.
+    dpkg-deb -x "$deb" "$work/deb"
+    program=$work/deb/usr/bin/balvinor
+    readelf -h "$program" | grep -q 'Type: *DYN' || fail "the package's program is not PIE"
+    readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the package's program is not linked with BIND_NOW"
+    readelf -l "$program" | grep -q GNU_RELRO || fail "the package's program has no RELRO"
+    symbols=$(readelf -W --dyn-syms "$program")
+    grep -q __stack_chk_fail <<<"$symbols" || fail "the package's program has no stack protector"
+    grep -q '__[a-z]*printf_chk' <<<"$symbols" || fail "the package's program is not fortified"
     # Installing changes the machine's packages: CI does it, a developer asks.
     if [ "${CI:-}" != true ] && [ "${BALVINOR_INSTALL_TESTS:-}" != 1 ]; then
         echo "SKIPPED: installing the package (CI=true or BALVINOR_INSTALL_TESTS=1 does)"
@@ -149,6 +161,25 @@ windows | windows32)
         newer=$(grep -v '^#' "$(dirname "$0")/windows-xp-imports" | sort -u | comm -23 "$work/imports" -)
         [ -z "$newer" ] || fail "balvinor.exe imports what Windows XP may lack: $newer"
     fi
+    # The zip is the same whoever makes it: made again as root and as
+    # another user from the same files, it has the same bytes.
+    if [ "$(id -u)" = 0 ]; then
+        need setpriv
+        chmod 755 "$work"
+        mkdir -m 755 "$work/again" "$work/again/src"
+        src=$(cd "$(dirname "$0")/.." && pwd)
+        cp -r "$src/pkg" "$src/doc" "$src/LICENSE" "$src/CHANGELOG" "$work/again/src/"
+        cp "$work/balvinor.exe" "$work/again/"
+        chmod -R go+rX "$work/again"
+        for user in 0 65534; do
+            mkdir -m 777 "$work/again/$user"
+            setpriv --reuid=$user --regid=$user --clear-groups \
+                env SOURCE_DATE_EPOCH=1000000000 TMPDIR="$work/again/$user" \
+                "$work/again/src/pkg/windows" "$work/again/$user" "$version" $kind "$work/again/balvinor.exe"
+        done
+        cmp "$work/again/0/balvinor-$version-$kind.zip" "$work/again/65534/balvinor-$version-$kind.zip" ||
+            fail "the zip made as root and as another user differ"
+    fi
     BALVINOR_EXE=$work/balvinor.exe "$e2e" --gtest_filter=Windows.*
     ;;
 freedos)
@@ -176,6 +207,7 @@ DOC/BALVINOR/CHANGES.TXT DOC/BALVINOR/LICENSE.TXT SOURCE/BALVINOR/SOURCES.TGZ" ]
         grep -q "^$field: *[^ ]" <<<"$lsm" || fail "the LSM has no $field"
     done
     grep -qx "Version: *$version" <<<"$lsm" || fail "the LSM's version"
+    grep -qxE "Entered-date: *[0-9]{4}-[0-9]{2}-[0-9]{2}" <<<"$lsm" || fail "the LSM's date is not YYYY-MM-DD"
     cmp "$work/BIN/BALVINOR.COM" "$build/BALVINOR.COM" || fail "BIN/BALVINOR.COM is not the tested one"
     BALVINOR_COM=$work/BIN/BALVINOR.COM "$e2e" --gtest_filter=Dos.*
     ;;
