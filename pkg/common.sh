@@ -2,9 +2,14 @@
 # made so that two builds of the same commit give the same bytes wherever
 # and whenever they run. Sourced by each recipe, with the source folder in
 # $src.
-set -euo pipefail
 export LC_ALL=C TZ=UTC
 umask 022
+
+# The folder, made where it is missing, as an absolute path: a recipe may
+# change folders before it writes there.
+absolute() {
+    mkdir -p "$1" && (cd "$1" && pwd)
+}
 
 # Is $src a clone of its own (not a source archive unpacked in another
 # project's clone)?

@@ -51,7 +51,7 @@ manual() {
 case $check in
 build)
     need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip sha256sum gzip
-    cmake --build "$build" --target release
+    BALVINOR_RELEASE_UNCOMMITTED=1 cmake --build "$build" --target release
     ;;
 files)
     need sha256sum
@@ -225,6 +225,29 @@ source)
     env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent "$top/pkg/source" "$work/again" "$version"
     cmp "$work/again/balvinor-$version.tar.gz" "$release/balvinor-$version.tar.gz" ||
         fail "the archive made again from itself differs"
+    # A forge's archive of the commit is this one without MANIFEST: it makes
+    # the same archive, from a relative output folder too, with build output
+    # beside its files.
+    mv "$top" "$work/forge"
+    rm "$work/forge/MANIFEST"
+    mkdir -p "$work/forge/build/web" "$work/forge/tests/web/node_modules/x"
+    touch "$work/forge/build/web/balvinor.html" "$work/forge/tests/web/node_modules/x/index.js"
+    (cd "$work" && env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent forge/pkg/source forge-out "$version")
+    cmp "$work/forge-out/balvinor-$version.tar.gz" "$release/balvinor-$version.tar.gz" ||
+        fail "the archive made from a forge's archive differs"
+    src=$(cd "$(dirname "$0")/.." && pwd)
+    if [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]; then
+        # A clone with a change not committed makes no release, and says why.
+        git clone -q "$src" "$work/clone"
+        echo change >> "$work/clone/README.md"
+        touch "$work/clone/NEW FILE"
+        if env -u BALVINOR_RELEASE_UNCOMMITTED "$work/clone/pkg/release" "$work/clone/out" "$version" \
+            x x x x x x 2> "$work/refused"; then
+            fail "a release was made from a clone with changes"
+        fi
+        grep -q "commit these changes first.*README.md.*NEW FILE" "$work/refused" ||
+            fail "the refusal does not name the changes: $(cat "$work/refused")"
+    fi
     ;;
 *)
     fail "no check $check"
