@@ -4,7 +4,9 @@
 // runs every case from one batch file, each into a file of its own.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 #include "e2e.h"
 
@@ -121,16 +123,16 @@ void make_floppy(const std::string &dir)
         {"W2.EXE", "ZM", 2, "+a"},     {"Q1.EXE", "MZ", 2, "+h"},
         {"Q2.EXE", "ZM", 2, "+a"},     {"D2.EXE", "MZ", 2, "+a"},
     };
-    shell("mformat -C -f 1440 -v BALVINOR -i '" + image + "' ::");
-    shell("mmd -i '" + image + "' ::/PAD ::/PAD/SUB && mcopy -i '" + image + "' '" + dir +
-          "/PAD/DOOM.EXE' ::/PAD/DOOM.EXE");
+    run_checked({"mformat", "-C", "-f", "1440", "-v", "BALVINOR", "-i", image, "::"});
+    run_checked({"mmd", "-i", image, "::/PAD", "::/PAD/SUB"});
+    run_checked({"mcopy", "-i", image, dir + "/PAD/DOOM.EXE", "::/PAD/DOOM.EXE"});
     // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
-    shell("mmd -i '" + image + "' ::/D1.EXE");
+    run_checked({"mmd", "-i", image, "::/D1.EXE"});
     for (const auto &f : files) {
         std::string host = dir + "/floppy-" + f.name;
         make_file(host, f.bytes, f.size);
-        shell("mcopy -i '" + image + "' '" + host + "' ::/" + f.name);
-        shell("mattrib -i '" + image + "' " + f.attributes + " ::/" + f.name);
+        run_checked({"mcopy", "-i", image, host, std::string("::/") + f.name});
+        run_checked({"mattrib", "-i", image, f.attributes, std::string("::/") + f.name});
     }
 }
 
@@ -156,8 +158,9 @@ protected:
         make_file_at(dir, deepest_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
         make_file_at(dir, "A\\DOOM.EXE", "MZ", 709905);
         make_floppy(dir);
-        shell("cp '" + program_under_test("BALVINOR_COM", BALVINOR_COM) + "' '" + dir +
-              "/BALVINOR.COM' && mkdir '" + dir + "/OUT'");
+        std::filesystem::copy_file(program_under_test("BALVINOR_COM", BALVINOR_COM),
+                                   dir + "/BALVINOR.COM");
+        make_dir(dir + "/OUT");
 
         for (const e2e_case &c : cases_for(dos))
             runs.push_back({c, ""});
@@ -186,16 +189,21 @@ protected:
         std::ofstream conf(dir + "/dosbox.conf");
         conf << "[sdl]\noutput=surface\n[cpu]\ncore=normal\ncycles=max\n[mixer]\nnosound=true\n";
         conf.close();
-        shell("cd '" + dir + "' && HOME='" + dir + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-              "timeout 120 dosbox -conf dosbox.conf -noconsole -c 'mount c \"" + dir + "\"' " +
-              "-c 'imgmount a \"" + dir + "/FLOPPY.IMG\" -t floppy' -c c: -c RUN.BAT " +
-              ">dosbox.log 2>&1");
+        // The folders are mounted by relative paths, which hold nothing
+        // that DOSBox's command line would take apart.
+        result r = run_program(dir, {"env", "HOME=" + dir, "SDL_VIDEODRIVER=dummy",
+                                     "SDL_AUDIODRIVER=dummy", "timeout", "120", "dosbox", "-conf",
+                                     "dosbox.conf", "-noconsole", "-c", "mount c .", "-c",
+                                     "imgmount a FLOPPY.IMG -t floppy", "-c", "c:", "-c",
+                                     "RUN.BAT"});
+        if (r.status != 0)
+            throw std::runtime_error("DOSBox ended with " + std::to_string(r.status) + ": " + r.out);
     }
 
     static void TearDownTestSuite()
     {
         if (!dir.empty())
-            shell("rm -rf '" + dir + "'");
+            std::filesystem::remove_all(dir);
     }
 
     void SetUp() override { require_tools(missing, set_up_error); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "e2e_paths.h"
+
 enum target : unsigned {
     posix = 1,
     dos = 2,
@@ -61,8 +63,10 @@ std::string repeat(const std::string &text, size_t times);
 
 // Standard output to a pipe, closed, full (/dev/full), or to a pipe that
 // nobody reads (its reader closed first); or to a pipe with standard input
-// closed, so that the first file opened gets descriptor 0.
-enum class output { piped, closed, full, unread, input_closed };
+// closed, so that the first file opened gets descriptor 0; or, with the
+// standard error, to /dev/null, for a program that leaves a server behind
+// that would hold a pipe open.
+enum class output { piped, closed, full, unread, input_closed, discarded };
 
 struct result {
     std::string out;
@@ -106,13 +110,33 @@ std::string set_up_suite(void (*prepare)());
 // when the suite's set-up went wrong.
 void require_tools(const std::string &missing, const std::string &set_up_error = "");
 
-// Runs a shell command; throws when it fails.
+// The exit status that tells CTest a suite was skipped.
+constexpr int skipped = 77;
+
+// Runs argv (looked up on PATH) in dir, its output discarded; throws when
+// it fails.
+void run_checked(const std::vector<std::string> &argv, const std::string &dir = "/");
+
+// The text as one word of a shell's command line, whatever it holds.
+std::string quoted(const std::string &text);
+
+// Runs a shell command, where a shell is the tool (a pipeline, a job in the
+// background); throws when it fails. Every path in it goes through quoted().
 void shell(const std::string &command);
 
 std::string read_file(const std::string &path);
 
 // A fresh temporary folder, readable by everyone.
 std::string make_scratch_dir();
+
+// A scratch folder that goes with its holder, whatever went wrong.
+struct scratch_dir {
+    scratch_dir();
+    ~scratch_dir();
+    scratch_dir(const scratch_dir &) = delete;
+    scratch_dir &operator=(const scratch_dir &) = delete;
+    const std::string path;
+};
 
 // TMPDIR, or /tmp when it is unset or empty.
 std::string temporary_folder();

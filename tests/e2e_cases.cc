@@ -2,17 +2,9 @@
 #include "e2e.h"
 #include "releases.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 const std::string banner =
@@ -140,34 +132,6 @@ std::vector<e2e_case> cases_for(target t)
     return chosen;
 }
 
-void make_file(const std::string &path, const std::string &bytes, unsigned long long size)
-{
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        ftruncate(fd, static_cast<off_t>(size)) != 0 || close(fd) != 0)
-        throw std::runtime_error("cannot make " + path);
-}
-
-void make_file_at(const std::string &dir, const std::string &dos_path, const std::string &bytes,
-                  unsigned long long size)
-{
-    std::string path = dir + "/";
-    for (char c : dos_path) {
-        if (c == '\\') {
-            mkdir(path.c_str(), 0755);   // it may be there already
-            c = '/';
-        }
-        path += c;
-    }
-    make_file(path, bytes, size);
-}
-
-void make_dir(const std::string &path)
-{
-    if (mkdir(path.c_str(), 0755) != 0)
-        throw std::runtime_error("cannot make " + path);
-}
-
 void make_fixtures(const std::string &dir)
 {
     const struct {
@@ -201,197 +165,6 @@ void make_fixtures(const std::string &dir)
     make_file(dir + "/GAMES/DOOM2.EXE", "MZ", 709905);
 }
 
-std::string with_crlf(const std::string &text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-std::string repeat(const std::string &text, size_t times)
-{
-    std::string out;
-    while (times-- > 0)
-        out += text;
-    return out;
-}
-
-std::string program_under_test(const char *variable, const char *built)
-{
-    const char *named = getenv(variable);
-    return named != nullptr && *named != '\0' ? named : built;
-}
-
-std::string set_up_suite(void (*prepare)())
-{
-    try {
-        prepare();
-        return "";
-    } catch (const std::exception &e) {
-        return e.what();
-    }
-}
-
-void require_tools(const std::string &missing, const std::string &set_up_error)
-{
-    if (missing.empty()) {
-        ASSERT_EQ(set_up_error, "") << "the suite's set-up failed";
-        return;
-    }
-    const char *ci = getenv("CI");
-    if (ci != nullptr && std::string(ci) == "true")
-        FAIL() << "missing in CI: " << missing;
-    GTEST_SKIP() << "these tests need " << missing;
-}
-
-std::string temporary_folder()
-{
-    const char *tmp = getenv("TMPDIR");
-    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
-}
-
-std::string make_scratch_dir()
-{
-    std::string name = temporary_folder() + "/balvinor-test.XXXXXX";
-    if (mkdtemp(name.data()) == nullptr || chmod(name.c_str(), 0755) != 0)
-        throw std::runtime_error("cannot make a scratch folder");
-    return name;
-}
-
-std::string missing_tools(const std::vector<std::string> &tools)
-{
-    std::string missing;
-    for (const std::string &tool : tools)
-        if (system(("command -v '" + tool + "' >/dev/null 2>&1").c_str()) != 0)
-            missing += (missing.empty() ? "" : " ") + tool;
-    return missing;
-}
-
-void shell(const std::string &command)
-{
-    if (system(command.c_str()) != 0)
-        throw std::runtime_error("failed: " + command);
-}
-
-std::string read_file(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-namespace {
-
-std::string read_all(int fd)
-{
-    std::string text;
-    char buf[4096];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0)
-        text.append(buf, static_cast<size_t>(n));
-    return text;
-}
-
-std::string read_line(int fd)
-{
-    std::string line;
-    char c;
-    while (read(fd, &c, 1) == 1) {
-        line += c;
-        if (c == '\n')
-            break;
-    }
-    return line;
-}
-
-}  // namespace
-
-result run_program(const std::string &dir, std::vector<std::string> argv, output how)
-{
-    int pipe_fds[2];
-    if (pipe(pipe_fds) != 0)
-        throw std::runtime_error("pipe");
-    if (how == output::unread)
-        close(pipe_fds[0]);
-    pid_t pid = fork();
-    if (pid == 0) {
-        // As a shell starts it, whatever the test runner ignores.
-        signal(SIGPIPE, SIG_DFL);
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        if (how == output::piped || how == output::unread || how == output::input_closed)
-            dup2(pipe_fds[1], 1);
-        else if (how == output::full)
-            dup2(open("/dev/full", O_WRONLY), 1);
-        else
-            close(1);
-        if (how == output::input_closed)
-            close(0);
-        if (how != output::unread)
-            close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-        _exit(127);
-    }
-    close(pipe_fds[1]);
-    result r;
-    if (how != output::unread) {
-        r.out = read_all(pipe_fds[0]);
-        close(pipe_fds[0]);
-    }
-    int status;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
-
-std::string run_probe(const std::string &dir, std::vector<std::string> argv,
-                      const std::function<void()> &between)
-{
-    int to_probe[2], from_probe[2];
-    if (pipe(to_probe) != 0 || pipe(from_probe) != 0)
-        throw std::runtime_error("pipe");
-    // A probe that has ended already closed its input; what it said tells why.
-    signal(SIGPIPE, SIG_IGN);
-    pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        dup2(to_probe[0], 0);
-        dup2(from_probe[1], 1);
-        for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
-            close(fd);
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-        _exit(127);
-    }
-    close(to_probe[0]);
-    close(from_probe[1]);
-    std::string out = read_line(from_probe[0]);
-    if (out == "found\n" || out == "found\r\n")
-        between();
-    ssize_t told = write(to_probe[1], "\n", 1);
-    static_cast<void>(told);
-    close(to_probe[1]);
-    out += read_all(from_probe[0]);
-    close(from_probe[0]);
-    waitpid(pid, nullptr, 0);
-    return out;
-}
-
 const std::vector<file_change> file_changes = {
     {"left as it is", [](const std::string &) {}, true},
     {"another file renamed over it",
@@ -409,4 +182,12 @@ const std::vector<file_change> file_changes = {
      },
      false},
     {"removed", [](const std::string &path) { std::filesystem::remove(path); }, false},
+    // Opening it must not wait for a writer.
+    {"a FIFO in its place",
+     [](const std::string &path) {
+         std::filesystem::remove(path);
+         if (mkfifo(path.c_str(), 0644) != 0)
+             throw std::runtime_error("cannot make " + path);
+     },
+     false},
 };

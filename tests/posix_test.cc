@@ -26,7 +26,8 @@ result run(const std::string &dir, const std::vector<std::string> &args,
     if (unprivileged && geteuid() == 0) {
         // The build folder may be closed to other users; the scratch folder is not.
         binary = dir + "/balvinor";
-        shell("cp '" + program + "' '" + binary + "'");
+        std::filesystem::copy_file(program, binary,
+                                   std::filesystem::copy_options::overwrite_existing);
         argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     }
     if (!emulator.empty())
@@ -45,7 +46,7 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        shell("rm -rf '" + dir + "'");
+        std::filesystem::remove_all(dir);
     }
     void SetUp() override
     {
@@ -144,7 +145,8 @@ TEST_F(Posix, ClosedStandardStreams)
 }
 
 // The look-up and the open are two steps, which the probe takes one at a
-// time, so that the test changes the file in between.
+// time, so that the test changes the file in between: a file swapped or
+// resized, or something that is no file in its place, is not read.
 TEST_F(Posix, FileChangedBetweenLookUpAndOpen)
 {
     const std::string race = dir + "/RACE.EXE";
@@ -155,37 +157,6 @@ TEST_F(Posix, FileChangedBetweenLookUpAndOpen)
         EXPECT_EQ(run_probe(dir, argv, [&] { c.change(race); }),
                   c.opened ? "found\nopened\n" : "found\nnot opened\n");
         std::filesystem::remove_all(race);
-    }
-}
-
-// A file swapped between them for
-// something that is not a regular file must be neither waited on nor read.
-// strace holds the open back long enough for the swap to happen first
-// (LeakSanitizer, in a sanitizer build, cannot run under it).
-class PosixSwap : public Posix {
-protected:
-    void SetUp() override
-    {
-        Posix::SetUp();
-        if (!IsSkipped() && !HasFailure())
-            require_tools(missing_tools({"strace", "timeout"}));
-    }
-};
-
-TEST_F(PosixSwap, FileSwappedAfterTheLookUpIsNotRead)
-{
-    for (const char *swap : {"mkfifo", "mkdir"}) {
-        SCOPED_TRACE(swap);
-        make_file(dir + "/SWAP.EXE", "MZ", 709905);
-        shell("cd '" + dir + "' && { ASAN_OPTIONS=detect_leaks=0 timeout 20"
-              " strace -f -qq -o /dev/null -P SWAP.EXE -e trace=openat"
-              " -e inject=openat:delay_enter=1500000 " + emulator + " '" + program +
-              "' SWAP.EXE > swap.out; echo $? > swap.status; } &"
-              " sleep 0.5 && rm '" + dir + "/SWAP.EXE' && " + swap + " '" + dir +
-              "/SWAP.EXE' && wait");
-        EXPECT_EQ(read_file(dir + "/swap.out"), banner + "\n*** Balvinor: cannot open input file.");
-        EXPECT_EQ(read_file(dir + "/swap.status"), "1\n");
-        shell("rm -rf '" + dir + "/SWAP.EXE'");
     }
 }
 

@@ -3,7 +3,6 @@
 // page, run by tests/web/page.test.mjs (node's test runner, puppeteer-core
 // and the axe-core audit).
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -40,7 +39,8 @@ void run_page_tests(const std::string &browser, const std::string &executable)
     if (testing::Test::IsSkipped() || testing::Test::HasFailure())
         return;
 
-    const std::string dir = make_scratch_dir();
+    const scratch_dir scratch;
+    const std::string &dir = scratch.path;
     make_fixtures(dir);
     for (const char *help_word : {"--help", "-h", "-?"})
         make_file(dir + "/" + help_word, "MZ", 709905);
@@ -58,16 +58,15 @@ void run_page_tests(const std::string &browser, const std::string &executable)
     json << "\n]}\n";
     json.close();
 
-    // The pictures in the README are Chromium's.
-    const std::string screenshot =
-        browser == "chromium" ? " BALVINOR_SCREENSHOT='" BALVINOR_SCREENSHOT "'" : "";
-    // A browser reads file names in the locale's encoding; the fixtures' are UTF-8.
-    int status = system(("cd '" BALVINOR_WEB_TESTS "' && LC_ALL=C.UTF-8 BALVINOR_BROWSER=" + browser +
-                         " BALVINOR_PAGE='" BALVINOR_PAGE "'" + screenshot +
-                         " BALVINOR_CASES_DIR='" + dir + "' node --test page.test.mjs")
-                            .c_str());
-    EXPECT_EQ(status, 0) << "the browser tests failed in " << browser;
-    shell("rm -rf '" + dir + "'");
+    // A browser reads file names in the locale's encoding; the fixtures'
+    // are UTF-8. The pictures in the README are Chromium's.
+    std::vector<std::string> argv = {"env", "LC_ALL=C.UTF-8", "BALVINOR_BROWSER=" + browser,
+                                     "BALVINOR_PAGE=" BALVINOR_PAGE, "BALVINOR_CASES_DIR=" + dir};
+    if (browser == "chromium")
+        argv.push_back("BALVINOR_SCREENSHOT=" BALVINOR_SCREENSHOT);
+    argv.insert(argv.end(), {"node", "--test", "page.test.mjs"});
+    result r = run_program(BALVINOR_WEB_TESTS, argv);
+    EXPECT_EQ(r.status, 0) << "the browser tests failed in " << browser << ":\n" << r.out;
 }
 
 TEST(Web, PageInChromium)

@@ -52,12 +52,14 @@ public:
           status(dir + "/" + socket + ".status")
     {
         const std::string script = dir + "/" + socket + ".sh";
-        std::ofstream(script) << "cd '" << dir << "' && " << command << "\necho $? > '" << status
-                              << "'\ntmux -L " << socket << " wait-for -S ended\nsleep 600\n";
+        std::ofstream(script) << "cd " << quoted(dir) << " && " << command << "\necho $? > "
+                              << quoted(status) << "\ntmux -L " << socket
+                              << " wait-for -S ended\nsleep 600\n";
         // Wide enough for the longest line, unwrapped.
-        shell("tmux -L " + socket + " new-session -d -s run -x 1200 -y 30 'sh " + script + "'");
+        run_checked({"tmux", "-L", socket, "new-session", "-d", "-s", "run", "-x", "1200", "-y",
+                     "30", "sh " + quoted(script)});
     }
-    ~terminal() { static_cast<void>(system(("tmux -L " + socket + " kill-server").c_str())); }
+    ~terminal() { run_program("/", {"tmux", "-L", socket, "kill-server"}, output::discarded); }
 
     // What the window shows, less the blank lines below the text.
     std::string screen() const
@@ -81,12 +83,12 @@ public:
     }
 
     bool running() const { return read_file(status).empty(); }
-    void press_key() const { shell("tmux -L " + socket + " send-keys -t run x"); }
+    void press_key() const { run_checked({"tmux", "-L", socket, "send-keys", "-t", "run", "x"}); }
 
     // Waits until the command has ended, a minute at most; gives its status.
     int wait_end() const
     {
-        if (system(("timeout 60 tmux -L " + socket + " wait-for ended").c_str()) != 0)
+        if (run_program("/", {"timeout", "60", "tmux", "-L", socket, "wait-for", "ended"}).status != 0)
             return -1;
         return std::stoi(read_file(status));
     }
@@ -118,8 +120,9 @@ protected:
         launcher = "setarch -R " + loader;
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
-        shell("mkdir \"$WINEPREFIX\" && wineserver -p >/dev/null 2>&1 && " + launcher +
-              " wineboot >/dev/null 2>&1");
+        make_dir(dir + "/prefix");
+        run_checked({"wineserver", "-p"});
+        run_checked({"setarch", "-R", loader, "wineboot"}, dir);
 
         make_fixtures(dir);
         // Drive C:, for paths short and in the device namespace, and a
@@ -139,7 +142,7 @@ protected:
         make_file(dir + "/A\xef\xbf\xbd.EXE", "MZ", 931829);
         // Where cmd can start it by a relative name.
         make_dir(dir + "/PROGRAM");
-        shell("cp '" + exe + "' '" + dir + "/PROGRAM/balvinor.exe'");
+        std::filesystem::copy_file(exe, dir + "/PROGRAM/balvinor.exe");
         // A name outside the code page, typed where only DOOM.EXE is: with
         // the code page's "?" in its place it would match.
         make_dir(dir + "/GREEK");
@@ -175,14 +178,15 @@ protected:
         if (!missing.empty() || dir.empty())
             return;
         // The server may be gone already; it must be gone before its prefix.
-        if (system("wineserver -k 2>/dev/null; wineserver -w") != 0)
+        run_program("/", {"wineserver", "-k"}, output::discarded);
+        if (run_program("/", {"wineserver", "-w"}, output::discarded).status != 0)
             ADD_FAILURE() << "wineserver -w";
         // Debian's server keeps its socket in a folder of its own in the
         // temporary folder, named in the prefix, and leaves it there.
         const std::string server = read_file(dir + "/prefix/wineserver");
-        if (server.rfind("wine-", 0) == 0 && server.find_first_of("/'") == std::string::npos)
-            shell("rm -rf '" + temporary_folder() + "/" + server + "'");
-        shell("rm -rf '" + dir + "'");
+        if (server.rfind("wine-", 0) == 0 && server.find('/') == std::string::npos)
+            std::filesystem::remove_all(temporary_folder() + "/" + server);
+        std::filesystem::remove_all(dir);
     }
 
     void SetUp() override { require_tools(missing, set_up_error); }
@@ -354,7 +358,7 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {path}, expected, windows}});
-        terminal window(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe '" + path + "'");
+        terminal window(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe " + quoted(path));
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }

@@ -1,0 +1,297 @@
+// The helpers of the end-to-end suites: fixture files, programs run without
+// a shell, the tools a suite needs, and the main that tells CTest of a skip.
+#include "e2e.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+void make_file(const std::string &path, const std::string &bytes, unsigned long long size)
+{
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ftruncate(fd, static_cast<off_t>(size)) != 0 || close(fd) != 0)
+        throw std::runtime_error("cannot make " + path);
+}
+
+void make_file_at(const std::string &dir, const std::string &dos_path, const std::string &bytes,
+                  unsigned long long size)
+{
+    std::string path = dir + "/";
+    for (char c : dos_path) {
+        if (c == '\\') {
+            mkdir(path.c_str(), 0755);   // it may be there already
+            c = '/';
+        }
+        path += c;
+    }
+    make_file(path, bytes, size);
+}
+
+void make_dir(const std::string &path)
+{
+    if (mkdir(path.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot make " + path);
+}
+
+std::string with_crlf(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string repeat(const std::string &text, size_t times)
+{
+    std::string out;
+    while (times-- > 0)
+        out += text;
+    return out;
+}
+
+std::string program_under_test(const char *variable, const char *built)
+{
+    const char *named = getenv(variable);
+    return named != nullptr && *named != '\0' ? named : built;
+}
+
+std::string set_up_suite(void (*prepare)())
+{
+    try {
+        prepare();
+        return "";
+    } catch (const std::exception &e) {
+        return e.what();
+    }
+}
+
+void require_tools(const std::string &missing, const std::string &set_up_error)
+{
+    if (missing.empty()) {
+        ASSERT_EQ(set_up_error, "") << "the suite's set-up failed";
+        return;
+    }
+    const char *ci = getenv("CI");
+    if (ci != nullptr && std::string(ci) == "true")
+        FAIL() << "missing in CI: " << missing;
+    GTEST_SKIP() << "these tests need " << missing;
+}
+
+std::string temporary_folder()
+{
+    const char *tmp = getenv("TMPDIR");
+    return tmp != nullptr && *tmp != '\0' ? tmp : "/tmp";
+}
+
+std::string make_scratch_dir()
+{
+    std::string name = temporary_folder() + "/balvinor-test.XXXXXX";
+    if (mkdtemp(name.data()) == nullptr || chmod(name.c_str(), 0755) != 0)
+        throw std::runtime_error("cannot make a scratch folder in " + temporary_folder());
+    return name;
+}
+
+std::string missing_tools(const std::vector<std::string> &tools)
+{
+    const char *path = getenv("PATH");
+    std::string missing;
+    for (const std::string &tool : tools) {
+        bool found = tool.find('/') != std::string::npos && access(tool.c_str(), X_OK) == 0;
+        std::string folders = path != nullptr ? path : "";
+        for (size_t start = 0; !found && start <= folders.size();) {
+            size_t end = std::min(folders.find(':', start), folders.size());
+            std::string folder = folders.substr(start, end - start);
+            found = tool.find('/') == std::string::npos &&
+                    access(((folder.empty() ? "." : folder) + "/" + tool).c_str(), X_OK) == 0;
+            start = end + 1;
+        }
+        if (!found)
+            missing += (missing.empty() ? "" : " ") + tool;
+    }
+    return missing;
+}
+
+std::string quoted(const std::string &text)
+{
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+void shell(const std::string &command)
+{
+    if (system(command.c_str()) != 0)
+        throw std::runtime_error("failed: " + command);
+}
+
+void run_checked(const std::vector<std::string> &argv, const std::string &dir)
+{
+    result r = run_program(dir, argv, output::discarded);
+    if (r.status != 0) {
+        std::string line;
+        for (const std::string &a : argv)
+            line.append(line.empty() ? "" : " ").append(quoted(a));
+        throw std::runtime_error("failed: " + line);
+    }
+}
+
+scratch_dir::scratch_dir() : path(make_scratch_dir()) {}
+
+scratch_dir::~scratch_dir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+std::string read_file(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+namespace {
+
+std::string read_all(int fd)
+{
+    std::string text;
+    char buf[4096];
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0)
+        text.append(buf, static_cast<size_t>(n));
+    return text;
+}
+
+std::string read_line(int fd)
+{
+    std::string line;
+    char c;
+    while (read(fd, &c, 1) == 1) {
+        line += c;
+        if (c == '\n')
+            break;
+    }
+    return line;
+}
+
+}  // namespace
+
+result run_program(const std::string &dir, std::vector<std::string> argv, output how)
+{
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0)
+        throw std::runtime_error("pipe");
+    if (how == output::unread)
+        close(pipe_fds[0]);
+    pid_t pid = fork();
+    if (pid == 0) {
+        // As a shell starts it, whatever the test runner ignores.
+        signal(SIGPIPE, SIG_DFL);
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        switch (how) {
+        case output::piped:
+        case output::unread:
+            dup2(pipe_fds[1], 1);
+            break;
+        case output::input_closed:
+            dup2(pipe_fds[1], 1);
+            close(0);
+            break;
+        case output::closed:
+            close(1);
+            break;
+        case output::full:
+            dup2(open("/dev/full", O_WRONLY), 1);
+            break;
+        case output::discarded:
+            dup2(open("/dev/null", O_WRONLY), 1);
+            dup2(1, 2);
+            break;
+        }
+        if (how != output::unread)
+            close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        std::vector<char *> cargv;
+        for (std::string &a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        execvp(cargv[0], cargv.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    result r;
+    if (how != output::unread) {
+        r.out = read_all(pipe_fds[0]);
+        close(pipe_fds[0]);
+    }
+    int status;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+std::string run_probe(const std::string &dir, std::vector<std::string> argv,
+                      const std::function<void()> &between)
+{
+    int to_probe[2], from_probe[2];
+    if (pipe(to_probe) != 0 || pipe(from_probe) != 0)
+        throw std::runtime_error("pipe");
+    // A probe that has ended already closed its input; what it said tells why.
+    signal(SIGPIPE, SIG_IGN);
+    pid_t pid = fork();
+    if (pid == 0) {
+        signal(SIGPIPE, SIG_DFL);
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        dup2(to_probe[0], 0);
+        dup2(from_probe[1], 1);
+        for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
+            close(fd);
+        std::vector<char *> cargv;
+        for (std::string &a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        execvp(cargv[0], cargv.data());
+        _exit(127);
+    }
+    close(to_probe[0]);
+    close(from_probe[1]);
+    std::string out = read_line(from_probe[0]);
+    if (out == "found\n" || out == "found\r\n")
+        between();
+    ssize_t told = write(to_probe[1], "\n", 1);
+    static_cast<void>(told);
+    close(to_probe[1]);
+    out += read_all(from_probe[0]);
+    close(from_probe[0]);
+    waitpid(pid, nullptr, 0);
+    return out;
+}
+
+// A suite whose tests were skipped, for want of a tool, exits with 77, which
+// CTest shows as a skip; any failure fails, whatever was skipped beside it.
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    int status = RUN_ALL_TESTS();
+    if (status == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+        return skipped;
+    return status;
+}
