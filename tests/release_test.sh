@@ -17,6 +17,8 @@ need() {
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# What the tools of a check leave in the temporary folder goes with it.
+export TMPDIR=$work
 
 # names_of ZIP: the names in a zip, one a line.
 names_of() { unzip -Z1 "$1" | sort; }
