@@ -2,33 +2,77 @@
 # where its compiler is installed.
 include(ExternalProject)
 
-macro(cross_build option compiler toolchain folder what)
-  find_program(${option}_CXX ${compiler})
-  optional_program(${option} "${${option}_CXX}" "${what}" "there is no ${compiler}")
+# cross_build(OPTION COMPILER TOOLCHAIN FOLDER WHAT WHY_NOT): COMPILER is the
+# compiler found for it, or empty.
+function(cross_build option compiler toolchain folder what why_not)
+  optional_program(${option} "${compiler}" "${what}" "${why_not}")
+  set(${option} ${${option}} PARENT_SCOPE)
   if(${option})
     ExternalProject_Add(balvinor_${folder}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
       BINARY_DIR ${CMAKE_BINARY_DIR}/${folder}
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/${toolchain}
-                 -DCMAKE_BUILD_TYPE=Release -DBALVINOR_TESTS=OFF -DBALVINOR_PROBES=ON
-                 -DBALVINOR_WERROR=${BALVINOR_WERROR}
+                 -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_BUILD_TYPE=Release
+                 -DBALVINOR_TESTS=OFF -DBALVINOR_PROBES=ON -DBALVINOR_WERROR=${BALVINOR_WERROR}
       INSTALL_COMMAND ""
       BUILD_ALWAYS ON)
   endif()
+endfunction()
+
+# A cross compiler by its Debian name; found again at every configure while
+# it is missing.
+macro(cross_build_with option compiler toolchain folder what)
+  find_program(${option}_CXX ${compiler})
+  if(NOT ${option}_CXX)
+    set(${option}_CXX "")
+  endif()
+  cross_build(${option} "${${option}_CXX}" ${toolchain} ${folder} "${what}"
+              "there is no ${compiler}")
 endmacro()
 
-cross_build(BALVINOR_WINDOWS x86_64-w64-mingw32-g++-posix mingw-w64.cmake windows
-            "the 64-bit Windows program")
+cross_build_with(BALVINOR_WINDOWS x86_64-w64-mingw32-g++-posix mingw-w64.cmake windows
+                 "the 64-bit Windows program")
 if(BALVINOR_WINDOWS)
   set(BALVINOR_EXE ${CMAKE_BINARY_DIR}/windows/balvinor.exe)
 endif()
-cross_build(BALVINOR_WINDOWS32 i686-w64-mingw32-g++-posix mingw-w64-i686.cmake windows32
-            "the 32-bit Windows program")
+cross_build_with(BALVINOR_WINDOWS32 i686-w64-mingw32-g++-posix mingw-w64-i686.cmake windows32
+                 "the 32-bit Windows program")
 if(BALVINOR_WINDOWS32)
   set(BALVINOR_EXE32 ${CMAKE_BINARY_DIR}/windows32/balvinor.exe)
 endif()
-cross_build(BALVINOR_AARCH64 aarch64-linux-gnu-g++ aarch64-linux-gnu.cmake aarch64
-            "the aarch64 Linux program")
+cross_build_with(BALVINOR_AARCH64 aarch64-linux-gnu-g++ aarch64-linux-gnu.cmake aarch64
+                 "the aarch64 Linux program")
 if(BALVINOR_AARCH64)
   set(BALVINOR_AARCH64_PROGRAM ${CMAKE_BINARY_DIR}/aarch64/balvinor)
+endif()
+
+# The web page takes any clang that makes and links WebAssembly, whatever
+# its release: clang++ or Debian's clang++-N, tried for what it does.
+set(wasm_names clang++)
+string(REPLACE ":" ";" path_folders "$ENV{PATH}")
+foreach(folder IN LISTS path_folders)
+  file(GLOB versioned RELATIVE "${folder}" "${folder}/clang++-[0-9]*")
+  list(APPEND wasm_names ${versioned})
+endforeach()
+list(REMOVE_DUPLICATES wasm_names)
+set(wasm_cxx "")
+foreach(name IN LISTS wasm_names)
+  unset(candidate CACHE)
+  find_program(candidate ${name})
+  if(NOT candidate)
+    continue()
+  endif()
+  execute_process(COMMAND ${candidate} --target=wasm32 -ffreestanding -nostdlib -Wl,--no-entry
+                          -x c++ -o ${CMAKE_BINARY_DIR}/CMakeFiles/wasm-check.wasm -
+                  INPUT_FILE /dev/null RESULT_VARIABLE wasm_result OUTPUT_QUIET ERROR_QUIET)
+  if(wasm_result EQUAL 0)
+    set(wasm_cxx ${candidate})
+    break()
+  endif()
+endforeach()
+unset(candidate CACHE)
+cross_build(BALVINOR_WEB "${wasm_cxx}" wasm32.cmake web balvinor.html
+            "there is no clang that makes and links WebAssembly (clang with lld)")
+if(BALVINOR_WEB)
+  set(BALVINOR_PAGE ${CMAKE_BINARY_DIR}/web/balvinor.html)
 endif()

@@ -27,9 +27,11 @@ leaves_out=$(left_out)
 configure "-DCMAKE_IGNORE_PATH=/usr/local/bin;/usr/bin;/bin;/usr/local/sbin;/usr/sbin;/sbin" \
     -DCMAKE_CXX_COMPILER="$(command -v c++)" -DCMAKE_MAKE_PROGRAM="$(command -v make)" \
     -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)"
-grep -q "the 64-bit Windows program left out: there is no x86_64-w64-mingw32-g++-posix" "$work/log" ||
-    { cat "$work/log"; fail "no word of the Windows program left out for want of its compiler"; }
-[ "$(left_out | wc -l)" = 4 ] || { cat "$work/log"; fail "not the four cross-built programs left out"; }
+for program in "the 64-bit Windows program" "the 32-bit Windows program" \
+               "the aarch64 Linux program" "balvinor.html"; do
+    grep -q "^-- $program left out: there is no " "$work/log" ||
+        { cat "$work/log"; fail "no word of $program left out for want of its compiler"; }
+done
 
 configure -UCMAKE_IGNORE_PATH
 [ "$(left_out)" = "$leaves_out" ] || { cat "$work/log"; fail "a program is still left out once its tools are there"; }

@@ -7,6 +7,11 @@
 
 #include "platform.h"
 
+// The identification comes with the platform layer, unused: what it needs
+// of the front end and of the output.
+char doompath[1];
+void print(const char *, ...) {}
+
 int main(int argc, char **argv)
 {
     dir_entry entry;
