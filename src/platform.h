@@ -1,6 +1,7 @@
 // The services of the operating system that Balvinor uses. Each target
-// (POSIX, MS-DOS, Windows) links exactly one implementation of this header;
-// the code shared by all targets reaches the system only through it.
+// (POSIX, MS-DOS, Windows, the web page) links exactly one implementation of
+// this header; the code shared by all targets reaches the system only
+// through it.
 #pragma once
 
 #include <stdint.h>

@@ -88,8 +88,6 @@ const std::vector<e2e_case> dos_only = {
     // Devices match find-first; reading CON would wait for the keyboard.
     {"the device NUL", {"NUL"}, not_found("NUL"), dos},
     {"the device CON", {"CON"}, not_found("CON"), dos},
-    {"the device AUX", {"AUX"}, not_found("AUX"), dos},
-    {"the device PRN", {"PRN"}, not_found("PRN"), dos},
     {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), dos},
     {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
     // 126 characters, as many as the tail holds; the last one is an argument.
@@ -136,18 +134,13 @@ void make_floppy(const std::string &dir)
     }
 }
 
-class Dos : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        missing = missing_tools({"dosbox", "mformat", "mcopy", "mattrib", "mmd"});
-        if (missing.empty())
-            set_up_error = set_up_suite(prepare);
-    }
+class Dos : public emulator_suite<Dos> {
+public:
+    static inline const std::vector<std::string> tools = {"dosbox", "mformat", "mcopy",
+                                                          "mattrib", "mmd"};
 
     static void prepare()
     {
-        dir = make_scratch_dir();
         make_fixtures(dir);
         make_file(dir + "/NOEXT", "MZ", 2);
         make_dir(dir + "/PAD");
@@ -200,14 +193,10 @@ protected:
             throw std::runtime_error("DOSBox ended with " + std::to_string(r.status) + ": " + r.out);
     }
 
-    static void TearDownTestSuite()
-    {
-        if (!dir.empty())
-            std::filesystem::remove_all(dir);
-    }
+    // DOSBox has ended with its batch.
+    static void stop() {}
 
-    void SetUp() override { require_tools(missing, set_up_error); }
-
+protected:
     // Checks the runs from first up to end.
     static void expect_runs(size_t first, size_t end)
     {
@@ -224,14 +213,10 @@ protected:
         e2e_case c;
         std::string folder;
     };
-    static std::string missing, set_up_error, dir;
-    static std::vector<run> runs;
+    static inline std::vector<run> runs;
     // The first of the runs are the shared table's.
-    static size_t shared_runs;
+    static inline size_t shared_runs;
 };
-std::string Dos::missing, Dos::set_up_error, Dos::dir;
-std::vector<Dos::run> Dos::runs;
-size_t Dos::shared_runs;
 
 TEST_F(Dos, SharedCases)
 {

@@ -3,6 +3,9 @@
 // One table serves every target; each row says where it applies.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,7 +16,8 @@ enum target : unsigned {
     posix = 1,
     dos = 2,
     windows = 4,
-    everywhere = posix | dos | windows,
+    // Every command-line program; the web page is apart.
+    programs = posix | dos | windows,
     // The web page, for the rows that name one fixture and need no typed path.
     web = 8,
 };
@@ -140,3 +144,31 @@ struct scratch_dir {
 
 // TMPDIR, or /tmp when it is unset or empty.
 std::string temporary_folder();
+
+// The base of a suite that runs its program in an emulator, set up once for
+// all its tests, in a scratch folder of its own, where the tools it needs
+// are there. Suite gives its tools, prepare() and stop(), which ends the
+// emulator before its folder goes.
+template <class Suite>
+class emulator_suite : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        missing = missing_tools(Suite::tools);
+        if (missing.empty())
+            set_up_error = set_up_suite([] {
+                dir = make_scratch_dir();
+                Suite::prepare();
+            });
+    }
+    static void TearDownTestSuite()
+    {
+        if (dir.empty())
+            return;
+        Suite::stop();
+        std::filesystem::remove_all(dir);
+    }
+    void SetUp() override { require_tools(missing, set_up_error); }
+
+    static inline std::string missing, set_up_error, dir;
+};

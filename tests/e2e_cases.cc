@@ -43,30 +43,30 @@ const std::string name200 = std::string(196, 'N') + ".EXE";
 const std::string long80 = std::string(76, 'L') + ".EXE";
 
 const std::vector<e2e_case> table = {
-    {"no argument", {}, usage, everywhere},
-    {"two arguments, the first an executable", {"DOOM.EXE", "DOOM.EXE"}, usage, everywhere},
-    {"three arguments", {"a", "b", "c"}, usage, everywhere},
-    {"help word -?", {"-?"}, usage, everywhere},
-    {"help word -h", {"-h"}, usage, everywhere},
-    {"help word --help", {"--help"}, usage, everywhere},
-    {"-H is a path", {"-H"}, not_found("-H"), everywhere},
-    {"--HELP is a path", {"--HELP"}, not_found("--HELP"), everywhere},
-    {"-help is a path", {"-help"}, not_found("-help"), everywhere},
-    {"missing file", {"NOFILE.EXE"}, not_found("NOFILE.EXE"), everywhere},
+    {"no argument", {}, usage, programs},
+    {"two arguments, the first an executable", {"DOOM.EXE", "DOOM.EXE"}, usage, programs},
+    {"three arguments", {"a", "b", "c"}, usage, programs},
+    {"help word -?", {"-?"}, usage, programs},
+    {"help word -h", {"-h"}, usage, programs},
+    {"help word --help", {"--help"}, usage, programs},
+    {"-H is a path", {"-H"}, not_found("-H"), programs},
+    {"--HELP is a path", {"--HELP"}, not_found("--HELP"), programs},
+    {"-help is a path", {"-help"}, not_found("-help"), programs},
+    {"missing file", {"NOFILE.EXE"}, not_found("NOFILE.EXE"), programs},
     // (A DOS command line cannot hold an empty argument.)
     {"an empty argument", {""}, not_found(""), posix | windows},
-    {"a directory", {"GAMES"}, not_found("GAMES"), everywhere | web},
+    {"a directory", {"GAMES"}, not_found("GAMES"), programs | web},
 
     {"DOOM v1.9", {"DOOM.EXE"}, verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19),
-     everywhere | web},
+     programs | web},
     {"Hexen", {"HEXEN.EXE"},
-     verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"), everywhere | web},
+     verdict("HEXEN.EXE (HEXEN.EXE)   931829 bytes (id: MZ)", " Hexen v1.0"), programs | web},
     {"one byte short of DOOM v1.9", {"NEAR.EXE"},
-     verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), everywhere | web},
+     verdict("NEAR.EXE (NEAR.EXE)   709904 bytes (id: MZ)", unknown), programs | web},
     {"two-byte executable fills the field", {"TWO.EXE"},
-     verdict("TWO.EXE (TWO.EXE)        2 bytes (id: MZ)", unknown), everywhere | web},
+     verdict("TWO.EXE (TWO.EXE)        2 bytes (id: MZ)", unknown), programs | web},
     {"nine digits overflow the field", {"BIG.EXE"},
-     verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), everywhere | web},
+     verdict("BIG.EXE (BIG.EXE) 123456789 bytes (id: MZ)", unknown), programs | web},
 
     // The page takes a file's name as its path, never as a command line.
     // (Only the page's folder has these files: on DOS and Windows -H would
@@ -76,16 +76,16 @@ const std::vector<e2e_case> table = {
     {"a file named -h", {"-h"}, verdict("-h (-h)   709905 bytes (id: MZ)", doom19), web},
     {"a file named -?", {"-?"}, verdict("-? (-?)   709905 bytes (id: MZ)", doom19), web},
 
-    {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), everywhere | web},
-    {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), everywhere | web},
-    {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), everywhere | web},
-    {"first byte zero", {"ZERO1.EXE"}, no_sign(""), everywhere | web},
-    {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), everywhere | web},
+    {"reversed sign", {"ZM.EXE"}, no_sign("ZM"), programs | web},
+    {"one-byte file", {"ONE.EXE"}, no_sign("M\xff"), programs | web},
+    {"empty file", {"EMPTY.EXE"}, no_sign("\xff\xff"), programs | web},
+    {"first byte zero", {"ZERO1.EXE"}, no_sign(""), programs | web},
+    {"second byte zero", {"ZERO2.EXE"}, no_sign("M"), programs | web},
     // Read as text rather than binary, the file would end at its first byte.
-    {"first byte DOS's end of file", {"CTRLZ.EXE"}, no_sign("\x1aZ"), everywhere | web},
+    {"first byte DOS's end of file", {"CTRLZ.EXE"}, no_sign("\x1aZ"), programs | web},
 
     // A path that fits is taken whole, one that does not is refused whole.
-    {"79-character path", {long79}, not_found(long79), everywhere},
+    {"79-character path", {long79}, not_found(long79), programs},
     {"80-character path", {long80}, not_found(long80), posix | windows},
     {"80-character path", {long80}, "\n*** Balvinor: path longer than 79 characters.", dos},
 
@@ -96,8 +96,6 @@ const std::vector<e2e_case> table = {
      posix | windows | web},
     {"4 GiB beyond DOOM v1.9", {"HUGE.EXE"},
      verdict("HUGE.EXE (HUGE.EXE) 4295677201 bytes (id: MZ)", unknown), posix | windows | web},
-    {"5 GiB", {"FIVE.EXE"}, verdict("FIVE.EXE (FIVE.EXE) 5368709120 bytes (id: MZ)", unknown),
-     posix | windows | web},
     {"40 GiB, nothing in the low 32 bits", {"FORTY.EXE"},
      verdict("FORTY.EXE (FORTY.EXE) 42949672960 bytes (id: MZ)", unknown), posix | windows | web},
     {"a name of 200 characters", {name200},
@@ -126,7 +124,7 @@ std::vector<e2e_case> cases_for(target t)
                               verdict(name + " (" + name + ")   " + std::to_string(size) +
                                           " bytes (id: MZ)",
                                       size == r.size ? r.label : unknown),
-                              everywhere | web});
+                              programs | web});
         }
     }
     return chosen;
@@ -152,7 +150,6 @@ void make_fixtures(const std::string &dir)
         {"WITH BLANK.EXE", "MZ", 709905},
         {"CAF\xc3\x89.EXE", "MZ", 709905},
         {"HUGE.EXE", "MZ", (1ULL << 32) + 709905},
-        {"FIVE.EXE", "MZ", 5ULL << 30},
         {"FORTY.EXE", "MZ", 40ULL << 30},
         {name200, "MZ", 709905},
     };

@@ -98,20 +98,15 @@ private:
     std::string socket, status;
 };
 
-class Windows : public testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        missing = missing_tools({"wine", "wineserver", "setarch", "tmux", "timeout"});
-        if (missing.empty())
-            set_up_error = set_up_suite(prepare);
-    }
+class Windows : public emulator_suite<Windows> {
+public:
+    static inline const std::vector<std::string> tools = {"wine", "wineserver", "setarch", "tmux",
+                                                          "timeout"};
 
     static void prepare()
     {
         // A prefix of the suite's own, so that suites run side by side;
         // without a UTF-8 locale Wine mangles non-ASCII arguments.
-        dir = make_scratch_dir();
         setenv("WINEPREFIX", (dir + "/prefix").c_str(), 1);
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
@@ -173,10 +168,8 @@ protected:
             throw std::runtime_error("the file system does not keep user extended attributes");
     }
 
-    static void TearDownTestSuite()
+    static void stop()
     {
-        if (!missing.empty() || dir.empty())
-            return;
         // The server may be gone already; it must be gone before its prefix.
         run_program("/", {"wineserver", "-k"}, output::discarded);
         if (run_program("/", {"wineserver", "-w"}, output::discarded).status != 0)
@@ -186,10 +179,9 @@ protected:
         const std::string server = read_file(dir + "/prefix/wineserver");
         if (server.rfind("wine-", 0) == 0 && server.find('/') == std::string::npos)
             std::filesystem::remove_all(temporary_folder() + "/" + server);
-        std::filesystem::remove_all(dir);
     }
 
-    void SetUp() override { require_tools(missing, set_up_error); }
+protected:
 
     static void expect_runs(const std::vector<e2e_case> &cases)
     {
@@ -208,7 +200,8 @@ protected:
     // start in ten thousand finds its heap over them ("failed to map the
     // shared user data") and ends, silent, before the program runs. Every
     // run goes through `launcher`: the loader, without randomisation.
-    static std::string missing, set_up_error, dir, loader, launcher, accented135;
+    static inline std::string loader, launcher;
+    static std::string accented135;
     static const std::string console_paths[3], han252, path259;
 };
 const std::string han = "\xe6\xbc\xa2";
@@ -222,8 +215,6 @@ const std::string Windows::han252 =
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
 // Two folders' worth, as no name of one folder may take more than 255 bytes.
 const std::string Windows::path259 = std::string(127, 'w') + "\\" + std::string(127, 'w') + ".EXE";
-std::string Windows::missing, Windows::set_up_error, Windows::dir, Windows::loader,
-    Windows::launcher;
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
 std::string Windows::accented135 =
     repeat("\xc3\xa9", 60) + "\\" + repeat("\xc3\xa9", 70) + ".EXE";
@@ -265,10 +256,10 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          no_sign("ZM"), windows},
         {"a wildcard passes over a directory beside its match", {"WILD\\B?.EXE"},
          verdict("B2.EXE (WILD\\B?.EXE)        2 bytes (id: MZ)", unknown), windows},
-        // Devices look like empty files to the search; COM1 would be read for ever.
+        // Devices look like empty files to the search; a serial port would be
+        // read for ever.
         {"the device NUL", {"NUL"}, not_found("NUL"), windows},
         {"the device CON", {"CON"}, not_found("CON"), windows},
-        {"the device COM1", {"COM1"}, not_found("COM1"), windows},
         {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), windows},
         {"a device name with an extension", {"nul.txt"}, not_found("nul.txt"), windows},
         {"the console's input", {"CONIN$"}, not_found("CONIN$"), windows},

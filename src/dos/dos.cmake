@@ -37,7 +37,7 @@ enable_language(ASM)
 set(dos_dir ${CMAKE_CURRENT_LIST_DIR})
 set(freestanding_dir ${CMAKE_SOURCE_DIR}/src/freestanding)
 add_executable(balvinor_com ${front_end_source} ${identification_sources}
-  ${dos_dir}/start.S ${dos_dir}/dos.cc ${dos_dir}/platform.cc
+  ${dos_dir}/start.S ${dos_dir}/command_tail.cc ${dos_dir}/platform.cc
   ${freestanding_dir}/print.cc ${freestanding_dir}/string.cc)
 set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
                       LINK_DEPENDS ${dos_dir}/balvinor.ld)

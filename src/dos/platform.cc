@@ -3,7 +3,7 @@
 
 #include <string.h>
 
-#include "dos.h"
+#include "int21.h"
 #include "found_path.h"
 #include "output.h"
 #include "target.h"
@@ -46,7 +46,9 @@ const char *path_to_open(const char *pattern)
     // as it takes any path.
     char folder[path_size + 1];
     join_found_path(folder, pattern, ".");
-    if (!canonical_form(folder, canonical_path))
+    // Function 60h writes the canonical form of a path (drive, full folder,
+    // dots resolved, upper case), in at most 128 bytes.
+    if (int21({.ax = 0x6000, .si = offset_of(folder), .di = offset_of(canonical_path)}).carry)
         return found_path;
     unsigned end = strlen(canonical_path);
     if (canonical_path[end - 1] != '\\')

@@ -1,4 +1,5 @@
-// Limits of the MS-DOS target.
+// What the front end needs to know of the MS-DOS target: its longest path,
+// and the name by which the entry stub calls main.
 #pragma once
 
 // DOS paths are short: the command tail itself holds at most 126 characters.

@@ -1,4 +1,4 @@
-// Limits of the POSIX target.
+// What the front end needs to know of the POSIX target: its longest path.
 #pragma once
 
 #include <limits.h>

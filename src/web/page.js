@@ -5,8 +5,11 @@
 "use strict";
 
 const results = document.getElementById("results");
-let module = null;
+let instance = null;
 let output = [];
+
+// What the program may know of a file, as src/web/platform.cc numbers it.
+const kind = {missing: 0, unreadable: 1, readable: 2};
 
 async function load() {
     const base64 = document.getElementById("module").textContent.trim();
@@ -14,38 +17,38 @@ async function load() {
     const imports = {
         page: {
             write(text, length) {
-                const memory = new Uint8Array(module.exports.memory.buffer);
+                const memory = new Uint8Array(instance.exports.memory.buffer);
                 output.push(memory.slice(text, text + length));
             },
         },
     };
-    module = (await WebAssembly.instantiate(code, imports)).instance;
+    instance = (await WebAssembly.instantiate(code, imports)).instance;
 }
 
-// What the program may know of a file, read before it runs: the kind
-// (0 none, 1 cannot be read, 2 read), its size and its first two bytes.
+// What the program may know of a file, read before it runs: its kind, its
+// size and its first two bytes.
 async function probe(file, isFolder) {
     if (isFolder)
-        return {kind: 0, size: 0, bytes: []};
+        return {known: kind.missing, size: 0, bytes: []};
     try {
         const bytes = new Uint8Array(await file.slice(0, 2).arrayBuffer());
-        return {kind: 2, size: file.size, bytes: [...bytes]};
+        return {known: kind.readable, size: file.size, bytes: [...bytes]};
     } catch {
-        return {kind: 1, size: 0, bytes: []};
+        return {known: kind.unreadable, size: 0, bytes: []};
     }
 }
 
 // Runs the program on one file and shows its output, as UTF-8 text.
-function identify(name, {kind, size, bytes}) {
-    const buffer = new Uint8Array(module.exports.memory.buffer, module.exports.name_buffer(),
-                                  module.exports.name_buffer_size());
+function identify(name, {known, size, bytes}) {
+    const buffer = new Uint8Array(instance.exports.memory.buffer, instance.exports.name_buffer(),
+                                  instance.exports.name_buffer_size());
     // A name that does not fit is cut one byte past the longest path, so
     // that the program refuses it rather than reading another name.
     const encoded = new TextEncoder().encode(name).slice(0, buffer.length - 1);
     buffer.set(encoded);
     buffer[encoded.length] = 0;
     output = [];
-    module.exports.identify(kind, size, bytes.length, bytes[0] ?? 0, bytes[1] ?? 0);
+    instance.exports.identify(known, size, bytes.length, bytes[0] ?? 0, bytes[1] ?? 0);
     const block = document.createElement("pre");
     block.className = "result";
     block.textContent = new TextDecoder().decode(new Uint8Array(output.flatMap((p) => [...p])));
@@ -70,14 +73,14 @@ picker.addEventListener("change", async () => {
 const dropZone = document.getElementById("drop");
 dropZone.addEventListener("dragover", (event) => {
     event.preventDefault();
-    if (module)
+    if (instance)
         dropZone.classList.add("over");
 });
 dropZone.addEventListener("dragleave", () => dropZone.classList.remove("over"));
 dropZone.addEventListener("drop", async (event) => {
     event.preventDefault();
     dropZone.classList.remove("over");
-    if (!module)
+    if (!instance)
         return;
     const items = [...event.dataTransfer.items]
         .filter((item) => item.kind === "file")

@@ -16,7 +16,7 @@ page_write(const char *text, unsigned length);
 
 namespace {
 
-// What the page says of a file.
+// What the page says of a file; page.js names the same numbers.
 enum kind { missing = 0, unreadable = 1, readable = 2 };
 
 // One byte more than a path may hold, so that a longer name is refused
@@ -47,9 +47,10 @@ extern "C" unsigned name_buffer_size()
 // path: the name stands for both the stored name and the path. A chosen
 // file is never a request for help, whatever its name (--help, -h), so the
 // run starts after the command line's rules.
-extern "C" void identify(int what, double size, unsigned count, unsigned first, unsigned second)
+extern "C" void identify(int kind_of_file, double size, unsigned count, unsigned first,
+                         unsigned second)
 {
-    file_kind = static_cast<kind>(what);
+    file_kind = static_cast<kind>(kind_of_file);
     file_size = static_cast<uint64_t>(size);
     byte_count = count < 2 ? count : 2;
     bytes[0] = static_cast<unsigned char>(first);

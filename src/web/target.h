@@ -1,4 +1,4 @@
-// Limits of the web page.
+// What the front end needs to know of the web page: its longest path.
 #pragma once
 
 // The page hands over the file's own name, which browsers keep short; a

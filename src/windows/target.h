@@ -1,4 +1,5 @@
-// Limits of the Windows target.
+// What the front end needs to know of the Windows target: its longest path,
+// and the name by which the start-up calls main.
 #pragma once
 
 // MAX_PATH less its terminating zero: the longest path the file functions
