@@ -40,11 +40,23 @@ cross_build_with(BALVINOR_WINDOWS32 i686-w64-mingw32-g++-posix mingw-w64-i686.cm
 if(BALVINOR_WINDOWS32)
   set(BALVINOR_EXE32 ${CMAKE_BINARY_DIR}/windows32/balvinor.exe)
 endif()
-cross_build_with(BALVINOR_AARCH64 aarch64-linux-gnu-g++ aarch64-linux-gnu.cmake aarch64
-                 "the aarch64 Linux program")
-if(BALVINOR_AARCH64)
-  set(BALVINOR_AARCH64_PROGRAM ${CMAKE_BINARY_DIR}/aarch64/balvinor)
-endif()
+
+# The static Linux programs for other machines: the option, the name of the
+# download's machine and of the build folder, the Debian triplet of the
+# compiler. BALVINOR_LINUX_PROGRAMS lists each built one as MACHINE=PROGRAM.
+set(BALVINOR_LINUX_PROGRAMS "")
+foreach(linux IN ITEMS "AARCH64 aarch64 aarch64-linux-gnu" "ARMV6 armv6 arm-linux-gnueabi"
+                       "I686 i686 i686-linux-gnu" "RISCV64 riscv64 riscv64-linux-gnu")
+  string(REPLACE " " ";" linux ${linux})
+  list(GET linux 0 name)
+  list(GET linux 1 machine)
+  list(GET linux 2 triplet)
+  cross_build_with(BALVINOR_${name} ${triplet}-g++ ${triplet}.cmake ${machine}
+                   "the ${machine} Linux program")
+  if(BALVINOR_${name})
+    list(APPEND BALVINOR_LINUX_PROGRAMS ${machine}=${CMAKE_BINARY_DIR}/${machine}/balvinor)
+  endif()
+endforeach()
 
 # The web page takes any clang that makes and links WebAssembly, whatever
 # its release: clang++ or Debian's clang++-N, tried for what it does.

@@ -28,7 +28,8 @@ configure "-DCMAKE_IGNORE_PATH=/usr/local/bin;/usr/bin;/bin;/usr/local/sbin;/usr
     -DCMAKE_CXX_COMPILER="$(command -v c++)" -DCMAKE_MAKE_PROGRAM="$(command -v make)" \
     -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)"
 for program in "the 64-bit Windows program" "the 32-bit Windows program" \
-               "the aarch64 Linux program" "balvinor.html"; do
+               "the aarch64 Linux program" "the armv6 Linux program" "the i686 Linux program" \
+               "the riscv64 Linux program" "balvinor.html"; do
     grep -q "^-- $program left out: there is no " "$work/log" ||
         { cat "$work/log"; fail "no word of $program left out for want of its compiler"; }
 done

@@ -52,12 +52,15 @@ manual() {
 
 case $check in
 build)
-    need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip sha256sum gzip
+    need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip arm-linux-gnueabi-strip \
+        i686-linux-gnu-strip riscv64-linux-gnu-strip sha256sum gzip
     BALVINOR_RELEASE_UNCOMMITTED=1 cmake --build "$build" --target release
     ;;
 files)
     need sha256sum
     expected="BALVINOR.ZIP SHA256SUMS balvinor-$version.tar.gz balvinor-$version-linux-aarch64.tar.gz
+balvinor-$version-linux-armv6.tar.gz balvinor-$version-linux-i686.tar.gz
+balvinor-$version-linux-riscv64.tar.gz
 balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor-$version-win32.zip
 balvinor_${version}_amd64.deb
 balvinor-$version.html"
@@ -74,10 +77,18 @@ balvinor-$version.html"
     { "$build/balvinor" --help || true; } | head -1 | grep -q "^Balvinor v$version " ||
         fail "the banner does not show $version"
     ;;
-linux-x86_64 | linux-aarch64)
+linux-*)
     arch=${check#linux-}
-    [ "$arch" = aarch64 ] && need qemu-aarch64-static readelf
-    need readelf groff col
+    # Each runs where it is meant to: under qemu's user-mode emulator where
+    # this machine is another, the armv6 one on the Raspberry Pi 1's
+    # processor.
+    case $arch in
+    x86_64) emulator= ;;
+    armv6) emulator=qemu-arm-static; export QEMU_CPU=arm1176 ;;
+    i686) emulator=qemu-i386-static ;;
+    *) emulator=qemu-$arch-static ;;
+    esac
+    need readelf groff col $emulator
     tar -C "$work" -xzf "$release/balvinor-$version-linux-$arch.tar.gz"
     [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/CHANGELOG \
 ./balvinor-$version/LICENSE ./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
@@ -85,11 +96,15 @@ linux-x86_64 | linux-aarch64)
     program=$work/balvinor-$version/bin/balvinor
     readelf -l "$program" | grep -q INTERP && fail "bin/balvinor is not static"
     readelf -S "$program" | grep -qw .symtab && fail "bin/balvinor is not stripped"
+    # Every Raspberry Pi runs it: its code is of ARMv6 at the newest.
+    if [ "$arch" = armv6 ]; then
+        readelf -A "$program" | grep -qE 'Tag_CPU_arch: v(4|4T|5T|5TE|5TEJ|6|6KZ|6K)$' ||
+            fail "bin/balvinor holds code newer than ARMv6: $(readelf -A "$program" | grep Tag_CPU_arch:)"
+    fi
     # The man page is of this program on its own system.
     GROFF_NO_SGR=1 groff -mandoc -Tascii "$work/balvinor-$version/share/man/man1/balvinor.1" \
         2>/dev/null | col -bx | grep -qw BSD && fail "the man page names BSD"
-    [ "$arch" = aarch64 ] && export BALVINOR_EMULATOR=qemu-aarch64-static
-    BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
+    BALVINOR_EMULATOR=$emulator BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
     ;;
 deb)
     need lintian dpkg-deb readelf
