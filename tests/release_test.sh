@@ -52,8 +52,9 @@ manual() {
 
 case $check in
 build)
-    need dpkg-buildpackage dh groff col zip strip aarch64-linux-gnu-strip arm-linux-gnueabi-strip \
-        i686-linux-gnu-strip riscv64-linux-gnu-strip sha256sum gzip
+    need dpkg-buildpackage dpkg-source dh groff col zip strip aarch64-linux-gnu-strip \
+        arm-linux-gnueabi-strip arm-linux-gnueabihf-strip i686-linux-gnu-strip \
+        riscv64-linux-gnu-strip sha256sum gzip
     BALVINOR_RELEASE_UNCOMMITTED=1 cmake --build "$build" --target release
     ;;
 files)
@@ -62,7 +63,9 @@ files)
 balvinor-$version-linux-armv6.tar.gz balvinor-$version-linux-i686.tar.gz
 balvinor-$version-linux-riscv64.tar.gz
 balvinor-$version-linux-x86_64.tar.gz balvinor-$version-win64.zip balvinor-$version-win32.zip
-balvinor_${version}_amd64.deb
+balvinor_${version}-1_amd64.deb balvinor_${version}-1_arm64.deb balvinor_${version}-1_armhf.deb
+balvinor_${version}-1_i386.deb balvinor_${version}-1_riscv64.deb
+balvinor_${version}-1.dsc balvinor_${version}-1.debian.tar.xz balvinor_${version}.orig.tar.gz
 balvinor-$version.html"
     [ "$(ls "$release" | sort | xargs)" = "$(echo $expected | tr ' ' '\n' | sort | xargs)" ] ||
         fail "the release holds $(ls "$release" | xargs)"
@@ -106,40 +109,83 @@ linux-*)
         2>/dev/null | col -bx | grep -qw BSD && fail "the man page names BSD"
     BALVINOR_EMULATOR=$emulator BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
     ;;
-deb)
-    need lintian dpkg-deb readelf
-    deb=$release/balvinor_${version}_amd64.deb
-    [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package's version"
-    lintian --fail-on error,warning "$deb"
-    # Built with Debian's hardening, all of it.
+deb-*)
+    # Each machine's package: its fields, lintian --pedantic clean, its
+    # files, and its program through the shared table where this machine
+    # runs it, under qemu where it is another.
+    arch=${check#deb-}
+    case $arch in
+    amd64) emulator= ;;
+    arm64) emulator=qemu-aarch64-static ;;
+    armhf) emulator=qemu-arm-static; export QEMU_CPU=arm1176 ;;
+    i386) emulator=qemu-i386-static ;;
+    *) emulator=qemu-$arch-static ;;
+    esac
+    need lintian dpkg-deb readelf $emulator
+    deb=$release/balvinor_${version}-1_$arch.deb
+    [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version"
+    [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's architecture"
+    lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
     dpkg-deb -x "$deb" "$work/deb"
+    [ "$(cd "$work/deb" && find . -type f | sort | xargs)" = "./usr/bin/balvinor \
+./usr/share/doc/balvinor/changelog.Debian.gz ./usr/share/doc/balvinor/changelog.gz \
+./usr/share/doc/balvinor/copyright \
+./usr/share/lintian/overrides/balvinor ./usr/share/man/man1/balvinor.1.gz" ] ||
+        fail "the package's files: $(cd "$work/deb" && find . -type f | sort | xargs)"
     program=$work/deb/usr/bin/balvinor
-    readelf -h "$program" | grep -q 'Type: *DYN' || fail "the package's program is not PIE"
-    readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the package's program is not linked with BIND_NOW"
-    readelf -l "$program" | grep -q GNU_RELRO || fail "the package's program has no RELRO"
-    symbols=$(readelf -W --dyn-syms "$program")
-    grep -q __stack_chk_fail <<<"$symbols" || fail "the package's program has no stack protector"
-    grep -q '__[a-z]*printf_chk' <<<"$symbols" || fail "the package's program is not fortified"
+    if [ "$arch" = amd64 ]; then
+        # Built with Debian's hardening, all of it.
+        readelf -h "$program" | grep -q 'Type: *DYN' || fail "the package's program is not PIE"
+        readelf -d "$program" | grep -q 'FLAGS.*BIND_NOW' || fail "the package's program is not linked with BIND_NOW"
+        readelf -l "$program" | grep -q GNU_RELRO || fail "the package's program has no RELRO"
+        symbols=$(readelf -W --dyn-syms "$program")
+        grep -q __stack_chk_fail <<<"$symbols" || fail "the package's program has no stack protector"
+        grep -q '__[a-z]*printf_chk' <<<"$symbols" || fail "the package's program is not fortified"
+    else
+        # Built on another machine, where the target's libraries are not
+        # installed: static, and for armhf the ARMv6 program, which runs on
+        # Raspberry Pi OS as on Debian.
+        readelf -l "$program" | grep -q INTERP && fail "the package's program is not static"
+        if [ "$arch" = armhf ]; then
+            readelf -A "$program" | grep -qE 'Tag_CPU_arch: v(4|4T|5T|5TE|5TEJ|6|6KZ|6K)$' ||
+                fail "the package's program holds code newer than ARMv6"
+        fi
+    fi
+    BALVINOR_EMULATOR=$emulator BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
+    [ "$arch" = amd64 ] || exit 0
     # Installing changes the machine's packages: CI does it, a developer asks.
     if [ "${CI:-}" != true ] && [ "${BALVINOR_INSTALL_TESTS:-}" != 1 ]; then
         echo "SKIPPED: installing the package (CI=true or BALVINOR_INSTALL_TESTS=1 does)"
         exit 77
     fi
-    need apt-get man
+    need apt-get man dpkg-source
     [ "$(id -u)" = 0 ] || fail "installing the package needs root"
     apt-get install -y "$deb" >/dev/null
     files=$(dpkg -L balvinor)
-    printf MZ > "$work/DOOM.EXE" && truncate -s 709905 "$work/DOOM.EXE"
-    (cd "$work" && balvinor DOOM.EXE || true) | tail -1 |
-        grep -qx "This seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable." ||
-        fail "the installed balvinor"
     [ "$(command -v balvinor)" = /usr/bin/balvinor ] || fail "balvinor is not /usr/bin/balvinor"
     man -w balvinor | grep -q "/usr/share/man/man1/balvinor.1" || fail "man -w balvinor"
+    # The source package's own test of the installed program.
+    dpkg-source -x "$release/balvinor_$version-1.dsc" "$work/source" >/dev/null 2>&1
+    "$work/source/debian/tests/identify" || fail "the package's autopkgtest"
     apt-get purge -y balvinor >/dev/null
     for f in $files; do
         [ -f "$f" ] && fail "$f is left after the purge"
     done
     [ -e /usr/share/doc/balvinor ] && fail "/usr/share/doc/balvinor is left after the purge"
+    ;;
+debian-source)
+    # The source package as a distribution takes it: its orig tarball is the
+    # source archive, it unpacks, it carries its autopkgtest, and lintian
+    # finds nothing in it. (The release built its .debs from it.)
+    need dpkg-source dpkg-parsechangelog lintian
+    cmp "$release/balvinor_$version.orig.tar.gz" "$release/balvinor-$version.tar.gz" ||
+        fail "the orig tarball is not the source archive"
+    lintian --pedantic --fail-on error,warning,info,pedantic "$release/balvinor_$version-1.dsc"
+    dpkg-source -x "$release/balvinor_$version-1.dsc" "$work/source" >/dev/null 2>&1
+    [ "$(dpkg-parsechangelog -l "$work/source/debian/changelog" -S Version)" = "$version-1" ] ||
+        fail "the source package's version"
+    grep -qx "Tests: identify" "$work/source/debian/tests/control" || fail "no autopkgtest"
+    [ -x "$work/source/debian/tests/identify" ] || fail "the autopkgtest is not executable"
     ;;
 windows | windows32)
     need unzip x86_64-w64-mingw32-windres wine
