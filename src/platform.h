@@ -24,7 +24,10 @@ bool find_file(const char *path, dir_entry &entry);
 constexpr int no_file = -1;
 constexpr int end_of_file = -1;
 
-// Opens a file for reading in binary mode; no_file when that fails.
+// Opens for reading in binary mode the entry that the last find_file found,
+// by its path; no_file when that fails, or when the path names something
+// else by now (another file, or one of another size): then the entry has
+// vanished, and the information line would describe two files.
 int open_input(const char *path);
 // The next byte (0 to 255), or end_of_file past the end.
 int read_byte(int file);

@@ -160,14 +160,15 @@ deb-*)
     fi
     need apt-get man dpkg-source
     [ "$(id -u)" = 0 ] || fail "installing the package needs root"
-    apt-get install -y "$deb" >/dev/null
+    # Another apt may hold the machine's package lock for a while.
+    apt-get -o DPkg::Lock::Timeout=300 install -y "$deb" >/dev/null
     files=$(dpkg -L balvinor)
     [ "$(command -v balvinor)" = /usr/bin/balvinor ] || fail "balvinor is not /usr/bin/balvinor"
     man -w balvinor | grep -q "/usr/share/man/man1/balvinor.1" || fail "man -w balvinor"
     # The source package's own test of the installed program.
     dpkg-source -x "$release/balvinor_$version-1.dsc" "$work/source" >/dev/null 2>&1
     "$work/source/debian/tests/identify" || fail "the package's autopkgtest"
-    apt-get purge -y balvinor >/dev/null
+    apt-get -o DPkg::Lock::Timeout=300 purge -y balvinor >/dev/null
     for f in $files; do
         [ -f "$f" ] && fail "$f is left after the purge"
     done
