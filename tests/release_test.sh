@@ -290,13 +290,14 @@ source)
     cmp "$work/again/balvinor-$version.tar.gz" "$release/balvinor-$version.tar.gz" ||
         fail "the archive made again from itself differs"
     # A forge's archive of the commit is this one without MANIFEST: it makes
-    # the same archive, from a relative output folder too, with build output
-    # beside its files.
+    # the same archive, with build output beside its files, run from a
+    # folder of its own with a relative output folder.
     mv "$top" "$work/forge"
     rm "$work/forge/MANIFEST"
     mkdir -p "$work/forge/build/web" "$work/forge/tests/web/node_modules/x"
     touch "$work/forge/build/web/balvinor.html" "$work/forge/tests/web/node_modules/x/index.js"
-    (cd "$work" && env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent forge/pkg/source forge-out "$version")
+    (cd "$work/forge/build/web" && env -u SOURCE_DATE_EPOCH GIT_DIR=/nonexistent ../../pkg/source \
+        ../../../forge-out "$version")
     cmp "$work/forge-out/balvinor-$version.tar.gz" "$release/balvinor-$version.tar.gz" ||
         fail "the archive made from a forge's archive differs"
     src=$(cd "$(dirname "$0")/.." && pwd)
