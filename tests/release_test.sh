@@ -20,6 +20,16 @@ trap 'rm -rf "$work"' EXIT
 # What the tools of a check leave in the temporary folder goes with it.
 export TMPDIR=$work
 
+# lintian_clean PACKAGE: no tag of any severity, pedantic ones included.
+# The package declares the Debian policy of Debian 12, the oldest system
+# it is made on; a newer system's lintian names its own newer one. (Lintian
+# is given the package's name in its own folder: it mangles a path that
+# holds a letter outside ASCII, and then finds no source package.)
+lintian_clean() {
+    (cd "$(dirname "$1")" && lintian --pedantic --fail-on error,warning,info,pedantic \
+        --suppress-tags out-of-date-standards-version "$(basename "$1")")
+}
+
 # names_of ZIP: the names in a zip, one a line.
 names_of() { unzip -Z1 "$1" | sort; }
 
@@ -125,7 +135,7 @@ deb-*)
     deb=$release/balvinor_${version}-1_$arch.deb
     [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's architecture"
-    lintian --pedantic --fail-on error,warning,info,pedantic "$deb"
+    lintian_clean "$deb"
     dpkg-deb -x "$deb" "$work/deb"
     [ "$(cd "$work/deb" && find . -type f | sort | xargs)" = "./usr/bin/balvinor \
 ./usr/share/doc/balvinor/changelog.Debian.gz ./usr/share/doc/balvinor/changelog.gz \
@@ -181,7 +191,7 @@ debian-source)
     need dpkg-source dpkg-parsechangelog lintian
     cmp "$release/balvinor_$version.orig.tar.gz" "$release/balvinor-$version.tar.gz" ||
         fail "the orig tarball is not the source archive"
-    lintian --pedantic --fail-on error,warning,info,pedantic "$release/balvinor_$version-1.dsc"
+    lintian_clean "$release/balvinor_$version-1.dsc"
     dpkg-source -x "$release/balvinor_$version-1.dsc" "$work/source" >/dev/null 2>&1
     [ "$(dpkg-parsechangelog -l "$work/source/debian/changelog" -S Version)" = "$version-1" ] ||
         fail "the source package's version"
