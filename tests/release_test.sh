@@ -22,12 +22,17 @@ export TMPDIR=$work
 
 # lintian_clean PACKAGE: no tag of any severity, pedantic ones included.
 # The package declares the Debian policy of Debian 12, the oldest system
-# it is made on; a newer system's lintian names its own newer one. (Lintian
-# is given the package's name in its own folder: it mangles a path that
-# holds a letter outside ASCII, and then finds no source package.)
+# it is made on; a newer system's lintian names its own newer one. Lintian
+# mangles a path that holds a letter outside ASCII, and then finds no file:
+# it is given the package's name in its own folder, and a temporary folder
+# of its own below /tmp.
 lintian_clean() {
-    (cd "$(dirname "$1")" && lintian --pedantic --fail-on error,warning,info,pedantic \
-        --suppress-tags out-of-date-standards-version "$(basename "$1")")
+    local tmp status=0
+    tmp=$(mktemp -d /tmp/balvinor-lintian.XXXXXX)
+    (cd "$(dirname "$1")" && TMPDIR=$tmp lintian --pedantic --fail-on error,warning,info,pedantic \
+        --suppress-tags out-of-date-standards-version "$(basename "$1")") || status=$?
+    rm -rf "$tmp"
+    return $status
 }
 
 # names_of ZIP: the names in a zip, one a line.
@@ -236,22 +241,25 @@ windows | windows32)
         [ -z "$newer" ] || fail "balvinor.exe imports what Windows XP may lack: $newer"
     fi
     # The zip is the same whoever makes it: made again as root and as
-    # another user from the same files, it has the same bytes.
+    # another user from the same files, it has the same bytes. (In a folder
+    # of its own below /tmp, which the other user can reach, as the
+    # temporary folder need not let it.)
     if [ "$(id -u)" = 0 ]; then
         need setpriv
-        chmod 755 "$work"
-        mkdir -m 755 "$work/again" "$work/again/src"
+        again=$(mktemp -d /tmp/balvinor-zip.XXXXXX)
+        trap 'rm -rf "$work" "$again"' EXIT
+        mkdir "$again/src"
         src=$(cd "$(dirname "$0")/.." && pwd)
-        cp -r "$src/pkg" "$src/doc" "$src/LICENSE" "$src/CHANGELOG" "$work/again/src/"
-        cp "$work/balvinor.exe" "$work/again/"
-        chmod -R go+rX "$work/again"
+        cp -r "$src/pkg" "$src/doc" "$src/LICENSE" "$src/CHANGELOG" "$again/src/"
+        cp "$work/balvinor.exe" "$again/"
+        chmod -R go+rX "$again"
         for user in 0 65534; do
-            mkdir -m 777 "$work/again/$user"
+            mkdir -m 777 "$again/$user"
             setpriv --reuid=$user --regid=$user --clear-groups \
-                env SOURCE_DATE_EPOCH=1000000000 TMPDIR="$work/again/$user" \
-                "$work/again/src/pkg/windows" "$work/again/$user" "$version" $kind "$work/again/balvinor.exe"
+                env SOURCE_DATE_EPOCH=1000000000 TMPDIR="$again/$user" \
+                "$again/src/pkg/windows" "$again/$user" "$version" $kind "$again/balvinor.exe"
         done
-        cmp "$work/again/0/balvinor-$version-$kind.zip" "$work/again/65534/balvinor-$version-$kind.zip" ||
+        cmp "$again/0/balvinor-$version-$kind.zip" "$again/65534/balvinor-$version-$kind.zip" ||
             fail "the zip made as root and as another user differ"
     fi
     BALVINOR_EXE=$work/balvinor.exe "$e2e" --gtest_filter=Windows.*
