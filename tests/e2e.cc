@@ -190,6 +190,22 @@ std::string read_line(int fd)
     return line;
 }
 
+// In a child, its streams set: runs argv in dir as a shell starts a
+// program, with the default action for SIGPIPE whatever the test runner
+// ignores.
+[[noreturn]] void exec_in(const std::string &dir, std::vector<std::string> &argv)
+{
+    signal(SIGPIPE, SIG_DFL);
+    if (chdir(dir.c_str()) == 0) {
+        std::vector<char *> cargv;
+        for (std::string &a : argv)
+            cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        execvp(cargv[0], cargv.data());
+    }
+    _exit(127);
+}
+
 }  // namespace
 
 result run_program(const std::string &dir, std::vector<std::string> argv, output how)
@@ -201,10 +217,6 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
         close(pipe_fds[0]);
     pid_t pid = fork();
     if (pid == 0) {
-        // As a shell starts it, whatever the test runner ignores.
-        signal(SIGPIPE, SIG_DFL);
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
         switch (how) {
         case output::piped:
         case output::unread:
@@ -228,12 +240,7 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
         if (how != output::unread)
             close(pipe_fds[0]);
         close(pipe_fds[1]);
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-        _exit(127);
+        exec_in(dir, argv);
     }
     close(pipe_fds[1]);
     result r;
@@ -257,19 +264,11 @@ std::string run_probe(const std::string &dir, std::vector<std::string> argv,
     signal(SIGPIPE, SIG_IGN);
     pid_t pid = fork();
     if (pid == 0) {
-        signal(SIGPIPE, SIG_DFL);
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
         dup2(to_probe[0], 0);
         dup2(from_probe[1], 1);
         for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
             close(fd);
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-        _exit(127);
+        exec_in(dir, argv);
     }
     close(to_probe[0]);
     close(from_probe[1]);
