@@ -65,6 +65,28 @@ manual() {
     done
 }
 
+# run_shared_table MACHINE PROGRAM: the shared table on a Linux program of
+# the machine (x86_64, aarch64, armv6, i686, riscv64), where it is meant to
+# run: under qemu's user-mode emulator where this machine is another, the
+# armv6 one on the Raspberry Pi 1's processor, and so of ARMv6 code at the
+# newest, which every Pi runs.
+run_shared_table() {
+    local emulator cpu=()
+    case $1 in
+    x86_64) emulator= ;;
+    armv6) emulator=qemu-arm-static cpu=(QEMU_CPU=arm1176) ;;
+    i686) emulator=qemu-i386-static ;;
+    *) emulator=qemu-$1-static ;;
+    esac
+    need readelf $emulator
+    if [ "$1" = armv6 ]; then
+        readelf -A "$2" | grep -qE 'Tag_CPU_arch: v(4|4T|5T|5TE|5TEJ|6|6KZ|6K)$' ||
+            fail "$2 holds code newer than ARMv6: $(readelf -A "$2" | grep Tag_CPU_arch:)"
+    fi
+    env "${cpu[@]}" BALVINOR_EMULATOR="$emulator" BALVINOR_PROGRAM="$2" "$e2e" \
+        --gtest_filter=Posix.SharedCases
+}
+
 case $check in
 build)
     need dpkg-buildpackage dpkg-source dh groff col zip strip aarch64-linux-gnu-strip \
@@ -97,16 +119,7 @@ balvinor-$version.html"
     ;;
 linux-*)
     arch=${check#linux-}
-    # Each runs where it is meant to: under qemu's user-mode emulator where
-    # this machine is another, the armv6 one on the Raspberry Pi 1's
-    # processor.
-    case $arch in
-    x86_64) emulator= ;;
-    armv6) emulator=qemu-arm-static; export QEMU_CPU=arm1176 ;;
-    i686) emulator=qemu-i386-static ;;
-    *) emulator=qemu-$arch-static ;;
-    esac
-    need readelf groff col $emulator
+    need readelf groff col
     tar -C "$work" -xzf "$release/balvinor-$version-linux-$arch.tar.gz"
     [ "$(cd "$work" && find . -type f | sort | xargs)" = "./balvinor-$version/CHANGELOG \
 ./balvinor-$version/LICENSE ./balvinor-$version/README.md ./balvinor-$version/bin/balvinor \
@@ -114,29 +127,25 @@ linux-*)
     program=$work/balvinor-$version/bin/balvinor
     readelf -l "$program" | grep -q INTERP && fail "bin/balvinor is not static"
     readelf -S "$program" | grep -qw .symtab && fail "bin/balvinor is not stripped"
-    # Every Raspberry Pi runs it: its code is of ARMv6 at the newest.
-    if [ "$arch" = armv6 ]; then
-        readelf -A "$program" | grep -qE 'Tag_CPU_arch: v(4|4T|5T|5TE|5TEJ|6|6KZ|6K)$' ||
-            fail "bin/balvinor holds code newer than ARMv6: $(readelf -A "$program" | grep Tag_CPU_arch:)"
-    fi
     # The man page is of this program on its own system.
     GROFF_NO_SGR=1 groff -mandoc -Tascii "$work/balvinor-$version/share/man/man1/balvinor.1" \
         2>/dev/null | col -bx | grep -qw BSD && fail "the man page names BSD"
-    BALVINOR_EMULATOR=$emulator BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
+    run_shared_table "$arch" "$program"
     ;;
 deb-*)
     # Each machine's package: its fields, lintian --pedantic clean, its
     # files, and its program through the shared table where this machine
     # runs it, under qemu where it is another.
     arch=${check#deb-}
+    # The machine of the same program in the Linux downloads.
     case $arch in
-    amd64) emulator= ;;
-    arm64) emulator=qemu-aarch64-static ;;
-    armhf) emulator=qemu-arm-static; export QEMU_CPU=arm1176 ;;
-    i386) emulator=qemu-i386-static ;;
-    *) emulator=qemu-$arch-static ;;
+    amd64) machine=x86_64 ;;
+    arm64) machine=aarch64 ;;
+    armhf) machine=armv6 ;;
+    i386) machine=i686 ;;
+    *) machine=$arch ;;
     esac
-    need lintian dpkg-deb readelf $emulator
+    need lintian dpkg-deb readelf
     deb=$release/balvinor_${version}-1_$arch.deb
     [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version"
     [ "$(dpkg-deb -f "$deb" Architecture)" = "$arch" ] || fail "the package's architecture"
@@ -161,12 +170,8 @@ deb-*)
         # installed: static, and for armhf the ARMv6 program, which runs on
         # Raspberry Pi OS as on Debian.
         readelf -l "$program" | grep -q INTERP && fail "the package's program is not static"
-        if [ "$arch" = armhf ]; then
-            readelf -A "$program" | grep -qE 'Tag_CPU_arch: v(4|4T|5T|5TE|5TEJ|6|6KZ|6K)$' ||
-                fail "the package's program holds code newer than ARMv6"
-        fi
     fi
-    BALVINOR_EMULATOR=$emulator BALVINOR_PROGRAM=$program "$e2e" --gtest_filter=Posix.SharedCases
+    run_shared_table "$machine" "$program"
     [ "$arch" = amd64 ] || exit 0
     # Installing changes the machine's packages: CI does it, a developer asks.
     if [ "${CI:-}" != true ] && [ "${BALVINOR_INSTALL_TESTS:-}" != 1 ]; then

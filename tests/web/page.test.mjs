@@ -268,12 +268,13 @@ test("on a phone's screen words stay whole, and a new result comes into view", a
                 broken.push(match[0]);
         }
         return {inView: box.top >= 0 && box.bottom <= window.innerHeight, focus: document.activeElement.id,
-                broken, width: document.documentElement.clientWidth, scale: window.visualViewport.scale};
+                broken, layout: {width: document.documentElement.clientWidth,
+                                 scale: window.visualViewport.scale}};
     });
+    assert.deepEqual({...seen, layout: undefined}, {inView: true, focus: "files", broken: [], layout: undefined});
     // (Firefox's driver has no phone's browser to be.)
-    if (firefox)
-        Object.assign(seen, {width: 320, scale: 1});
-    assert.deepEqual(seen, {inView: true, focus: "files", broken: [], width: 320, scale: 1});
+    if (!firefox)
+        assert.deepEqual(seen.layout, {width: 320, scale: 1}, "the page's layout at a phone's width");
     await phone.close();
 });
 
