@@ -39,6 +39,11 @@ const std::string deepest_folder = deep_folder.substr(0, deep_folder.rfind('\\')
 const std::string dotted_tie = repeat(".\\", 34) + "A*.*";
 const std::string dotted_short_canonical = "C:\\A\\" + repeat(".\\", 34) + "DO?M.*";
 const std::string blank_tail = std::string(123, 'P');
+// Eight folders of 66 characters in all, then ".\": joined to a name of 12,
+// 80 characters as typed, where the canonical path is 79 after its "C:".
+const std::string g1_folder =
+    "G1\\AAAAAAAA\\BBBBBBBB\\CCCCCCCC\\DDDDDDDD\\EEEEEEEE\\FFFFFFFF\\GGGGGGGG";
+const std::string g1_dotted = g1_folder + "\\.\\*.*";
 
 // C: is the fixture folder, A: a floppy image made by make_floppy(). These
 // rows run from C:\.
@@ -94,6 +99,8 @@ const std::vector<e2e_case> dos_only = {
     {"a full command tail of two arguments", {blank_tail, "X"}, usage, dos},
     {"a wildcard after 34 dots in a folder of one letter", {dotted_short_canonical},
      doom_at(dotted_short_canonical), dos},
+    {"a wildcard whose canonical path fits after its drive", {g1_dotted},
+     verdict("ABCDEFGH.EXE (" + g1_dotted + ")   709905 bytes (id: MZ)", doom19), dos},
 };
 
 // Rows run from another current folder: the folder, below C:\, and the row.
@@ -150,6 +157,7 @@ public:
         make_file_at(dir, folder66 + "ABCDEFGH.EXE", "MZ", 709905);
         make_file_at(dir, deepest_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
         make_file_at(dir, "A\\DOOM.EXE", "MZ", 709905);
+        make_file_at(dir, g1_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
         make_floppy(dir);
         std::filesystem::copy_file(program_under_test("BALVINOR_COM", BALVINOR_COM),
                                    dir + "/BALVINOR.COM");

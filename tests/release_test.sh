@@ -328,12 +328,12 @@ source)
         # A clone with a change not committed makes no release, and says why.
         git clone -q "$src" "$work/clone"
         echo change >> "$work/clone/README.md"
-        touch "$work/clone/NEW FILE"
+        touch "$work/clone/NEW FILE" "$work/clone/o'brien.txt"
         if env -u BALVINOR_RELEASE_UNCOMMITTED "$work/clone/pkg/release" "$work/clone/out" "$version" \
             x x x x x x 2> "$work/refused"; then
             fail "a release was made from a clone with changes"
         fi
-        grep -q "commit these changes first.*README.md.*NEW FILE" "$work/refused" ||
+        grep -q "commit these changes first.*README.md.*NEW FILE.*o'brien.txt" "$work/refused" ||
             fail "the refusal does not name the changes: $(cat "$work/refused")"
     fi
     ;;

@@ -41,18 +41,44 @@ std::string loader_for(const std::string &program)
     return "/usr/lib/wine/wine64";
 }
 
+// Debian 13's Wine (10.0) crashes whenever TMPDIR is set, to any folder:
+// its server and its loader start without it, and so keep their files in
+// /tmp, while the suites' own scratch folders follow TMPDIR.
+std::vector<std::string> without_tmpdir(std::vector<std::string> argv)
+{
+    argv.insert(argv.begin(), {"env", "-u", "TMPDIR"});
+    return argv;
+}
+
+// Debian's loader has no preloader: it reserves Windows' fixed addresses
+// only once it runs, and with address space randomisation about one start in
+// ten thousand finds its heap over them ("failed to map the shared user
+// data") and ends, silent, before the program runs. Every Windows program
+// is started so: through a loader, without randomisation.
+std::vector<std::string> wine(const std::string &loader, std::vector<std::string> argv)
+{
+    argv.insert(argv.begin(), {"setarch", "-R", loader});
+    return without_tmpdir(argv);
+}
+
 // A console window: a tmux terminal on a server of its own, running one
-// command in dir. The command's exit status goes to a file, and tmux's
+// command in dir, its output and input redirected as a shell's redirection
+// says. The command's exit status goes to a file, and tmux's
 // channel "ended" is signalled when it has ended, so that every wait waits
 // for what it needs to see.
 class terminal {
 public:
-    terminal(const std::string &dir, const std::string &command)
+    terminal(const std::string &dir, const std::vector<std::string> &argv,
+             const std::string &redirection = "")
         : socket("balvinor-test-" + std::to_string(getpid()) + "-" + std::to_string(++count)),
           status(dir + "/" + socket + ".status")
     {
+        std::string command;
+        for (const std::string &word : argv)
+            command += quoted(word) + " ";
         const std::string script = dir + "/" + socket + ".sh";
-        std::ofstream(script) << "cd " << quoted(dir) << " && " << command << "\necho $? > "
+        std::ofstream(script) << "cd " << quoted(dir) << " && " << command << redirection
+                              << "\necho $? > "
                               << quoted(status) << "\ntmux -L " << socket
                               << " wait-for -S ended\nsleep 600\n";
         // Wide enough for the longest line, unwrapped.
@@ -111,13 +137,12 @@ public:
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("WINEDLLOVERRIDES", "winedbg.exe=d", 1);
-        loader = loader_for(exe);
-        launcher = "setarch -R " + loader;
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
         make_dir(dir + "/prefix");
-        run_checked({"wineserver", "-p"});
-        run_checked({"setarch", "-R", loader, "wineboot"}, dir);
+        run_checked(without_tmpdir({"wineserver", "-p"}));
+        loader = loader_for(exe);
+        run_checked(wine(loader, {"wineboot"}), dir);
 
         make_fixtures(dir);
         // Drive C:, for paths short and in the device namespace, and a
@@ -171,36 +196,32 @@ public:
     static void stop()
     {
         // The server may be gone already; it must be gone before its prefix.
-        run_program("/", {"wineserver", "-k"}, output::discarded);
-        if (run_program("/", {"wineserver", "-w"}, output::discarded).status != 0)
+        run_program("/", without_tmpdir({"wineserver", "-k"}), output::discarded);
+        if (run_program("/", without_tmpdir({"wineserver", "-w"}), output::discarded).status != 0)
             ADD_FAILURE() << "wineserver -w";
-        // Debian's server keeps its socket in a folder of its own in the
-        // temporary folder, named in the prefix, and leaves it there.
+        // Debian's server keeps its socket in a folder of its own in /tmp,
+        // named in the prefix, and leaves it there.
         const std::string server = read_file(dir + "/prefix/wineserver");
         if (server.rfind("wine-", 0) == 0 && server.find('/') == std::string::npos)
-            std::filesystem::remove_all(temporary_folder() + "/" + server);
+            std::filesystem::remove_all("/tmp/" + server);
     }
 
 protected:
+    // The loader of the program's bits.
+    static inline std::string loader;
 
     static void expect_runs(const std::vector<e2e_case> &cases)
     {
         for (const e2e_case &c : cases) {
             SCOPED_TRACE(c.what);
-            std::vector<std::string> argv = {"setarch", "-R", loader, exe};
+            std::vector<std::string> argv = {exe};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
-            result r = run_program(dir, argv);
+            result r = run_program(dir, wine(loader, argv));
             EXPECT_EQ(r.out, with_crlf(banner + c.expected));
             EXPECT_EQ(r.status, 1);
         }
     }
 
-    // Debian's loader has no preloader: it reserves Windows' fixed addresses
-    // only once it runs, and with address space randomisation about one
-    // start in ten thousand finds its heap over them ("failed to map the
-    // shared user data") and ends, silent, before the program runs. Every
-    // run goes through `launcher`: the loader, without randomisation.
-    static inline std::string loader, launcher;
     static std::string accented135;
     static const std::string console_paths[3], han252, path259;
 };
@@ -317,25 +338,36 @@ TEST_F(Windows, FileChangedBetweenLookUpAndOpen)
     for (const file_change &c : file_changes) {
         SCOPED_TRACE(c.what);
         make_file(race, "MZ", 709905);
-        EXPECT_EQ(run_probe(dir, {"setarch", "-R", loader_for(probe), probe, "RACE.EXE"},
+        EXPECT_EQ(run_probe(dir, wine(loader_for(probe), {probe, "RACE.EXE"}),
                             [&] { c.change(race); }),
                   with_crlf(c.opened ? "found\nopened\n" : "found\nnot opened\n"));
         std::filesystem::remove_all(race);
     }
 }
 
+// A command line in UTF-16, as hex, for launch.exe.
+std::string utf16_hex(const std::string &ascii)
+{
+    std::string hex;
+    for (char c : ascii)
+        hex += "00" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+    return hex;
+}
+
 // A command line may hold what no UTF-8 text can: a lone surrogate. Such a
-// path names no file, never one whose name holds U+FFFD in its place.
+// path names no file, never one whose name holds U+FFFD in its place; and
+// it is one unit long, as every other unit, up to the limit.
 TEST_F(Windows, LoneSurrogateNamesNoOtherFile)
 {
-    std::string line;
-    for (char c : std::string("PROGRAM\\balvinor.exe A"))
-        line += "00" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
-    line += "d800002e004500580045";   // U+D800 .EXE
     const std::string launch = probes + "/launch.exe";
-    result r = run_program(dir, {"setarch", "-R", loader_for(launch), launch, line});
-    EXPECT_EQ(r.out, with_crlf(banner + not_found("A\xed\xa0\x80.EXE")));
-    EXPECT_EQ(r.status, 1);
+    for (size_t before : {1, 254}) {
+        SCOPED_TRACE(before + 5);
+        const std::string line = utf16_hex("PROGRAM\\balvinor.exe " + std::string(before, 'A')) +
+                                 "d800" + utf16_hex(".EXE");
+        result r = run_program(dir, wine(loader_for(launch), {launch, line}));
+        EXPECT_EQ(r.out, with_crlf(banner + not_found(std::string(before, 'A') + "\xed\xa0\x80.EXE")));
+        EXPECT_EQ(r.status, 1);
+    }
 }
 
 // A console decodes with its own code page; the program must hand it the
@@ -349,7 +381,7 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {path}, expected, windows}});
-        terminal window(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe " + quoted(path));
+        terminal window(dir, wine(loader, {"cmd", "/c", "PROGRAM\\balvinor.exe", path}));
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }
@@ -364,25 +396,36 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
         banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string prompt = "\n\nPress any key to close this window.";
 
-    terminal alone(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE");
+    const std::vector<std::string> program = wine(loader, {"PROGRAM/balvinor.exe", "DOOM.EXE"});
+    terminal alone(dir, program);
     ASSERT_TRUE(alone.shows(prompt.substr(2))) << alone.screen();
     EXPECT_EQ(alone.screen(), doom + prompt);
     EXPECT_TRUE(alone.running());
     alone.press_key();
     EXPECT_EQ(alone.wait_end(), 1);
 
-    terminal from_cmd(dir, launcher + " cmd /c PROGRAM\\\\balvinor.exe DOOM.EXE");
+    terminal from_cmd(dir, wine(loader, {"cmd", "/c", "PROGRAM\\balvinor.exe", "DOOM.EXE"}));
     EXPECT_EQ(from_cmd.wait_end(), 1);
     EXPECT_EQ(from_cmd.screen(), doom);
 
-    terminal redirected(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE > DOOM.OUT");
+    terminal redirected(dir, program, "> DOOM.OUT");
     EXPECT_EQ(redirected.wait_end(), 1);
     EXPECT_EQ(redirected.screen(), "");
     EXPECT_EQ(read_file(dir + "/DOOM.OUT"), with_crlf(doom));
 
-    terminal no_keyboard(dir, launcher + " PROGRAM/balvinor.exe DOOM.EXE < /dev/null");
+    terminal no_keyboard(dir, program, "< /dev/null");
     EXPECT_EQ(no_keyboard.wait_end(), 1);
     EXPECT_EQ(no_keyboard.screen(), doom);
+
+    // Alone in a console that has no window, as a scheduler or a service
+    // starts it, where nobody could press a key (124: still waiting).
+    const std::string launch = probes + "/launch.exe";
+    for (const std::string args : {"DOOM.EXE", "--help"}) {
+        SCOPED_TRACE(args);
+        result hidden = run_program(dir, wine(loader_for(launch),
+            {launch, "--hidden", utf16_hex("PROGRAM\\balvinor.exe " + args)}));
+        EXPECT_EQ(hidden.status, 1);
+    }
 }
 
 }  // namespace

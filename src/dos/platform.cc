@@ -29,6 +29,14 @@ char canonical_path[128 + 1 + sizeof found.name];
 // Find-first marks a character device (NUL, CON, AUX...) with this bit.
 constexpr uint8_t device = 0x40;
 
+// The length of a path as DOS measures it against its limit: a drive letter
+// and its colon are not counted.
+unsigned dos_length(const char *path)
+{
+    unsigned length = strlen(path);
+    return length >= 2 && path[1] == ':' ? length - 2 : length;
+}
+
 // The path that opens the entry found for pattern. DOS refuses a path longer
 // than it takes, and the folder as typed joined to the stored name can be
 // longer than the pattern (*.* becomes DOOM.EXE). The canonical folder has
@@ -39,7 +47,7 @@ constexpr uint8_t device = 0x40;
 const char *path_to_open(const char *pattern)
 {
     join_found_path(found_path, pattern, found.name);
-    unsigned typed = strlen(found_path);
+    unsigned typed = dos_length(found_path);
     if (typed <= path_max)
         return found_path;
     // The folder and "." name the folder itself, which function 60h takes
@@ -54,7 +62,7 @@ const char *path_to_open(const char *pattern)
     if (canonical_path[end - 1] != '\\')
         canonical_path[end++] = '\\';
     strcpy(canonical_path + end, found.name);
-    return end + strlen(found.name) <= typed ? canonical_path : found_path;
+    return dos_length(canonical_path) <= typed ? canonical_path : found_path;
 }
 
 }  // namespace

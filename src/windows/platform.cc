@@ -77,8 +77,7 @@ bool find_file(const char *path, dir_entry &entry)
 // The limit of the file functions counts UTF-16 units, not bytes.
 unsigned path_length(const char *path)
 {
-    int units = MultiByteToWideChar(CP_UTF8, 0, path, -1, nullptr, 0);
-    return units > 0 ? static_cast<unsigned>(units - 1) : strlen(path);
+    return utf16_length(path);
 }
 
 // What is opened must be a file on a disk, and the one that was found: a

@@ -21,14 +21,16 @@ char *utf8_argv[line_units / 2 + 1];
 // Started from Explorer (a double-click, or a game's .EXE dropped on the
 // program), the program is alone in a console window that closes when it
 // ends: it waits for a key, so that the verdict can be read. Started from a
-// prompt, or with its input or output elsewhere, it never waits.
+// prompt, with its input or output elsewhere, or in a console that has no
+// window (as a scheduler or a service starts it), where nobody could press
+// a key, it never waits.
 void wait_if_alone()
 {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     DWORD processes[2], mode;
-    if (GetConsoleProcessList(processes, 2) != 1 || !GetConsoleMode(out, &mode) ||
-        !GetConsoleMode(in, &mode))
+    if (GetConsoleProcessList(processes, 2) != 1 || GetConsoleWindow() == nullptr ||
+        !GetConsoleMode(out, &mode) || !GetConsoleMode(in, &mode))
         return;
     print("\n\nPress any key to close this window.");
     INPUT_RECORD record;

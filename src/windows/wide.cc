@@ -38,3 +38,15 @@ int to_utf8(const wchar_t *text, char *to, int size)
         length += bytes;
     }
 }
+
+unsigned utf16_length(const char *text)
+{
+    unsigned units = 0;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text); *p != 0; ++p) {
+        if ((*p & 0xc0) != 0x80)
+            ++units;
+        if (*p >= 0xf0)
+            ++units;   // a pair of surrogates
+    }
+    return units;
+}

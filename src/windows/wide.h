@@ -13,3 +13,7 @@ bool to_wide(const char *text, wchar_t *to, int size);
 // size bytes; gives the length in bytes, or -1 when it does not fit. A lone
 // surrogate is kept as the bytes of its unit, which to_wide refuses.
 int to_utf8(const wchar_t *text, char *to, int size);
+
+// The UTF-16 units of a text that to_utf8 wrote: one a character, two a
+// character beyond U+FFFF, and one for the three bytes of a lone surrogate.
+unsigned utf16_length(const char *text);
