@@ -13,7 +13,7 @@ int main(int argc, char **argv)
     unsigned char sign[3] = {0, 0, 0};
     int fd;
 
-    puts("Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
+    puts("Balvinor v" BALVINOR_VERSION " - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
          "Written by the Balvinor developers, 2026.");
     if (argc != 2 || stat(argv[1], &st) != 0 || !S_ISREG(st.st_mode))
         return 1;

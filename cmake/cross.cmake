@@ -1,17 +1,35 @@
 # The programs for other systems, each cross-built in a folder of its own
 # where its compiler is installed.
 include(ExternalProject)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-machines.cmake)
 
 # cross_build(OPTION COMPILER TOOLCHAIN FOLDER WHAT WHY_NOT): COMPILER is the
-# compiler found for it, or empty.
+# compiler found for it, or empty; TOOLCHAIN a file in cmake/toolchains.
+# BALVINOR_CROSS_PROGRAMS lists WHAT of every one, built or not.
 function(cross_build option compiler toolchain folder what why_not)
+  set_property(GLOBAL APPEND PROPERTY BALVINOR_CROSS_PROGRAMS "${what}")
+  if(NOT BALVINOR_CROSS)
+    message(STATUS "${what} left out: BALVINOR_CROSS is set OFF")
+    set(${option} OFF PARENT_SCOPE)
+    return()
+  endif()
   optional_program(${option} "${compiler}" "${what}" "${why_not}")
   set(${option} ${${option}} PARENT_SCOPE)
+  set(toolchain_file ${CMAKE_SOURCE_DIR}/cmake/toolchains/${toolchain})
+  # A folder configured with another toolchain file (one since moved) would
+  # keep it: it is made afresh.
+  file(GLOB systems ${CMAKE_BINARY_DIR}/${folder}/CMakeFiles/*/CMakeSystem.cmake)
+  foreach(system IN LISTS systems)
+    file(STRINGS ${system} used REGEX "^include\\(")
+    if(NOT used STREQUAL "include(\"${toolchain_file}\")")
+      file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/${folder})
+    endif()
+  endforeach()
   if(${option})
     ExternalProject_Add(balvinor_${folder}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
       BINARY_DIR ${CMAKE_BINARY_DIR}/${folder}
-      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/${toolchain}
+      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${toolchain_file}
                  -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_BUILD_TYPE=Release
                  -DBALVINOR_TESTS=OFF -DBALVINOR_PROBES=ON -DBALVINOR_WERROR=${BALVINOR_WERROR}
       INSTALL_COMMAND ""
@@ -41,48 +59,51 @@ if(BALVINOR_WINDOWS32)
   set(BALVINOR_EXE32 ${CMAKE_BINARY_DIR}/windows32/balvinor.exe)
 endif()
 
-# The static Linux programs for other machines: the option, the name of the
-# download's machine and of the build folder, the Debian triplet of the
-# compiler. BALVINOR_LINUX_PROGRAMS lists each built one as MACHINE=PROGRAM.
-set(BALVINOR_LINUX_PROGRAMS "")
-foreach(linux IN ITEMS "AARCH64 aarch64 aarch64-linux-gnu" "ARMV6 armv6 arm-linux-gnueabi"
-                       "I686 i686 i686-linux-gnu" "RISCV64 riscv64 riscv64-linux-gnu")
-  string(REPLACE " " ";" linux ${linux})
-  list(GET linux 0 name)
-  list(GET linux 1 machine)
-  list(GET linux 2 triplet)
-  cross_build_with(BALVINOR_${name} ${triplet}-g++ ${triplet}.cmake ${machine}
+# The static Linux program of each other machine of the table, built in the
+# folder of the machine's name. BALVINOR_LINUX_BUILDS lists each machine
+# built as MACHINE=BUILD_FOLDER, this build's own first.
+set(BALVINOR_LINUX_BUILDS "")
+foreach(row IN LISTS linux_machines)
+  linux_machine("${row}")
+  if(NOT toolchain)
+    list(APPEND BALVINOR_LINUX_BUILDS ${machine}=${CMAKE_BINARY_DIR})
+    continue()
+  endif()
+  string(TOUPPER ${machine} name)
+  cross_build_with(BALVINOR_${name} ${toolchain}-g++ ${toolchain}.cmake ${machine}
                    "the ${machine} Linux program")
   if(BALVINOR_${name})
-    list(APPEND BALVINOR_LINUX_PROGRAMS ${machine}=${CMAKE_BINARY_DIR}/${machine}/balvinor)
+    list(APPEND BALVINOR_LINUX_BUILDS ${machine}=${CMAKE_BINARY_DIR}/${machine})
   endif()
 endforeach()
 
 # The web page takes any clang that makes and links WebAssembly, whatever
 # its release: clang++ or Debian's clang++-N, tried for what it does.
-set(wasm_names clang++)
-string(REPLACE ":" ";" path_folders "$ENV{PATH}")
-foreach(folder IN LISTS path_folders)
-  file(GLOB versioned RELATIVE "${folder}" "${folder}/clang++-[0-9]*")
-  list(APPEND wasm_names ${versioned})
-endforeach()
-list(REMOVE_DUPLICATES wasm_names)
 set(wasm_cxx "")
-foreach(name IN LISTS wasm_names)
+if(BALVINOR_CROSS)
+  set(wasm_names clang++)
+  string(REPLACE ":" ";" path_folders "$ENV{PATH}")
+  foreach(folder IN LISTS path_folders)
+    file(GLOB versioned RELATIVE "${folder}" "${folder}/clang++-[0-9]*")
+    list(APPEND wasm_names ${versioned})
+  endforeach()
+  list(REMOVE_DUPLICATES wasm_names)
+  foreach(name IN LISTS wasm_names)
+    unset(candidate CACHE)
+    find_program(candidate ${name})
+    if(NOT candidate)
+      continue()
+    endif()
+    execute_process(COMMAND ${candidate} --target=wasm32 -ffreestanding -nostdlib -Wl,--no-entry
+                            -x c++ -o ${CMAKE_BINARY_DIR}/CMakeFiles/wasm-check.wasm -
+                    INPUT_FILE /dev/null RESULT_VARIABLE wasm_result OUTPUT_QUIET ERROR_QUIET)
+    if(wasm_result EQUAL 0)
+      set(wasm_cxx ${candidate})
+      break()
+    endif()
+  endforeach()
   unset(candidate CACHE)
-  find_program(candidate ${name})
-  if(NOT candidate)
-    continue()
-  endif()
-  execute_process(COMMAND ${candidate} --target=wasm32 -ffreestanding -nostdlib -Wl,--no-entry
-                          -x c++ -o ${CMAKE_BINARY_DIR}/CMakeFiles/wasm-check.wasm -
-                  INPUT_FILE /dev/null RESULT_VARIABLE wasm_result OUTPUT_QUIET ERROR_QUIET)
-  if(wasm_result EQUAL 0)
-    set(wasm_cxx ${candidate})
-    break()
-  endif()
-endforeach()
-unset(candidate CACHE)
+endif()
 cross_build(BALVINOR_WEB "${wasm_cxx}" wasm32.cmake web balvinor.html
             "there is no clang that makes and links WebAssembly (clang with lld)")
 if(BALVINOR_WEB)

@@ -18,12 +18,12 @@ in_clone() {
 }
 
 # Every time in every file is the last commit's, never the clock's. A source
-# archive, which has no history, carries that time in pkg/source-date.
+# archive, which has no history, carries that time in pkg/source/date.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     if in_clone; then
         SOURCE_DATE_EPOCH=$(git -C "$src" log -1 --format=%ct)
     else
-        SOURCE_DATE_EPOCH=$(cat "$src/pkg/source-date")
+        SOURCE_DATE_EPOCH=$(cat "$src/pkg/source/date")
     fi
 fi
 case $SOURCE_DATE_EPOCH in
@@ -59,9 +59,9 @@ manual_text() {
     local name
     case $1 in dos) name=MS-DOS ;; windows) name=Windows ;; esac
     { echo ".nr $1 1"
-      sed -e "s/^\.Os .*/.Os Balvinor $2/" \
+      sed -e "s/^\.Os .*/.Os Balvinor $2/" -e "s/@PROJECT_VERSION@/$2/g" \
           -e "/^\.Dd /a .ds doc-volume-ds-1 Balvinor $2 for $name\n.nr doc-hyphen-flags 0" \
-          "$src/doc/balvinor.1"
+          "$src/doc/balvinor.1.in"
     } | GROFF_NO_SGR=1 groff -mandoc -Tascii -rLL=76n | col -bx
 }
 

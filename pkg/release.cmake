@@ -1,8 +1,35 @@
 # `cmake --build build --target release` writes every download into
 # build/release, from the programs this build makes and tests: the recipes
-# are in this folder, one a kind of download.
-set(release_programs balvinor balvinor_aarch64 balvinor_armv6 balvinor_i686 balvinor_riscv64
-                     balvinor_windows balvinor_windows32 balvinor_com balvinor_web)
+# are in this folder, one folder a kind of download. Each Linux program goes
+# in as its own build installs it, stripped by that build's own tools.
+#
+# release_inputs lists what each recipe is given, as KIND:NAME=VALUE; for
+# an input of a Linux machine, release_machine_KIND_NAME names the machine
+# and release_emulator_KIND_NAME gives the words that run its program here.
+set(release_programs balvinor balvinor_windows balvinor_windows32 balvinor_com balvinor_web)
+set(release_inputs "")
+set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
+set(release_installs "")
+foreach(row IN LISTS linux_machines)
+  linux_machine("${row}")
+  if(toolchain)
+    list(APPEND release_programs balvinor_${machine})
+    set(folder ${CMAKE_BINARY_DIR}/${machine})
+  else()
+    set(folder ${CMAKE_BINARY_DIR})
+  endif()
+  list(APPEND release_installs COMMAND ${CMAKE_COMMAND} --install ${folder} --strip
+                                       --prefix ${release_stage}/${machine})
+  list(APPEND release_inputs linux:${machine}=${release_stage}/${machine}
+                             debian:${debian_arch}=${debian_profile})
+  foreach(input linux_${machine} debian_${debian_arch})
+    set(release_machine_${input} ${machine})
+    set(release_emulator_${input} ${emulator})
+  endforeach()
+endforeach()
+list(APPEND release_inputs debian:source= windows:win64=${BALVINOR_EXE} windows:win32=${BALVINOR_EXE32}
+                           freedos:dos=$<TARGET_FILE:balvinor_com> page:html=${BALVINOR_PAGE})
+
 set(release_missing)
 foreach(program IN LISTS release_programs)
   if(NOT TARGET ${program})
@@ -22,8 +49,8 @@ endif()
 
 set(BALVINOR_RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
 add_custom_target(release
-  COMMAND ${CMAKE_SOURCE_DIR}/pkg/release ${BALVINOR_RELEASE_DIR} ${PROJECT_VERSION}
-          ${BALVINOR_EXE} ${BALVINOR_EXE32} $<TARGET_FILE:balvinor_com> ${BALVINOR_PAGE}
-          x86_64=$<TARGET_FILE:balvinor> ${BALVINOR_LINUX_PROGRAMS}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${release_stage}
+  ${release_installs}
+  COMMAND ${CMAKE_SOURCE_DIR}/pkg/release ${BALVINOR_RELEASE_DIR} ${PROJECT_VERSION} ${release_inputs}
   VERBATIM USES_TERMINAL)
 add_dependencies(release ${release_programs})

@@ -10,8 +10,9 @@
 
 char doompath[path_size];
 
+// BALVINOR_VERSION comes from the build, which has the one version.
 static const char banner[] =
-    "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
+    "Balvinor v" BALVINOR_VERSION " - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
     "Written by the Balvinor developers, 2026.";
 
 static const char *const help_words[] = {"-?", "-h", "--help"};
@@ -43,7 +44,7 @@ void identify_path(const char *path)
 }
 
 // The exit status is 1 whatever happened: callers have always seen it so.
-int main(int argc, char **argv)
+int balvinor_main(int argc, char **argv)
 {
     show_banner();
 

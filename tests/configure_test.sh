@@ -3,9 +3,11 @@
 # them up once they are: CMake is kept from finding any program first, then
 # configures the same folder again as it is. An option set on the command
 # line stays as set.
-#   tests/configure_test.sh SOURCE_DIR
+#   tests/configure_test.sh SOURCE_DIR WHAT...
+# (WHAT: each cross-built program, as the configure names it.)
 set -euo pipefail
 src=$1
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -27,9 +29,8 @@ leaves_out=$(left_out)
 configure "-DCMAKE_IGNORE_PATH=/usr/local/bin;/usr/bin;/bin;/usr/local/sbin;/usr/sbin;/sbin" \
     -DCMAKE_CXX_COMPILER="$(command -v c++)" -DCMAKE_MAKE_PROGRAM="$(command -v make)" \
     -DCMAKE_AR="$(command -v ar)" -DCMAKE_RANLIB="$(command -v ranlib)"
-for program in "the 64-bit Windows program" "the 32-bit Windows program" \
-               "the aarch64 Linux program" "the armv6 Linux program" "the i686 Linux program" \
-               "the riscv64 Linux program" "balvinor.html"; do
+[ $# -gt 0 ] || fail "no cross-built program named"
+for program in "$@"; do
     grep -q "^-- $program left out: there is no " "$work/log" ||
         { cat "$work/log"; fail "no word of $program left out for want of its compiler"; }
 done

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 const std::string banner =
-    "Balvinor v0.02 - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
+    "Balvinor v" BALVINOR_VERSION " - Versiondetector for DOOM, DOOM][, Heretic or Hexen\n"
     "Written by the Balvinor developers, 2026.\n";
 
 const std::string usage =

@@ -6,15 +6,23 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "e2e.h"
 
 namespace {
 
 // The program, and the emulator that runs it where it was built for another
-// machine (none: the program runs as it is).
+// machine, as words, a program and its arguments, one a line (none: the
+// program runs as it is).
 const std::string program = program_under_test("BALVINOR_PROGRAM", BALVINOR_BINARY);
-const std::string emulator = program_under_test("BALVINOR_EMULATOR", BALVINOR_EMULATOR);
+const std::vector<std::string> emulator = [] {
+    std::vector<std::string> words;
+    std::string line, text = program_under_test("BALVINOR_EMULATOR", BALVINOR_EMULATOR);
+    for (std::istringstream lines(text); std::getline(lines, line);)
+        words.push_back(line);
+    return words;
+}();
 
 // Runs the program in dir with args; as another user when the tests run as
 // root, so that file permissions apply.
@@ -30,8 +38,7 @@ result run(const std::string &dir, const std::vector<std::string> &args,
                                    std::filesystem::copy_options::overwrite_existing);
         argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
     }
-    if (!emulator.empty())
-        argv.push_back(emulator);
+    argv.insert(argv.end(), emulator.begin(), emulator.end());
     argv.push_back(binary);
     argv.insert(argv.end(), args.begin(), args.end());
     return run_program(dir, argv, how);
@@ -51,7 +58,7 @@ protected:
     void SetUp() override
     {
         if (!emulator.empty())
-            require_tools(missing_tools({emulator}));
+            require_tools(missing_tools({emulator.front()}));
     }
     static std::string dir;
 };

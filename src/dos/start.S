@@ -17,7 +17,7 @@ _start:
         rep stosb
         calll   split_command_tail      // argc in EAX, argv filled
         movl    $dos_argv, %edx
-        calll   main
-        // main's result is the exit status.
+        calll   balvinor_main
+        // Its result is the exit status.
         movb    $0x4c, %ah
         int     $0x21

@@ -3,11 +3,9 @@
 // that keeps a console window of the program's own open.
 #include <windows.h>
 
+#include "front_end.h"
 #include "platform.h"
 #include "wide.h"
-
-// The front end's main, under the name that target.h gives it.
-int balvinor_main(int argc, char **argv) asm("balvinor_main");
 
 namespace {
 

@@ -1,5 +1,4 @@
-// What the front end needs to know of the Windows target: its longest path,
-// and the name by which the start-up calls main.
+// What the front end needs to know of the Windows target: its longest path.
 #pragma once
 
 // MAX_PATH less its terminating zero: the longest path the file functions
@@ -7,7 +6,3 @@
 // units four), so the buffer holds the longest such path.
 constexpr unsigned path_max = 259;
 constexpr unsigned path_size = 3 * path_max + 1;
-
-// The program starts in wmain (start.cc), which takes the command line as
-// UTF-16 and hands it on in UTF-8 under this name.
-int main(int argc, char **argv) asm("balvinor_main");

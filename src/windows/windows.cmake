@@ -1,5 +1,11 @@
 # balvinor.exe: one file with no runtime DLLs, UTF-16 at every call into
-# Windows, with the version in its manifest and its version resource.
+# Windows, with the version in its manifest and its version resource; and
+# the helpers of its tests.
+set(platform_dir ${CMAKE_CURRENT_LIST_DIR})
+set(file_sources ${platform_dir}/platform.cc ${platform_dir}/wide.cc)
+set(platform_sources ${file_sources} ${platform_dir}/start.cc ${platform_dir}/print.cc)
+include(${CMAKE_SOURCE_DIR}/cmake/program.cmake)
+
 enable_language(RC)
 math(EXPR version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR version_minor "${PROJECT_VERSION_MINOR}")
@@ -21,4 +27,11 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,5
                       -Wl,--minor-subsystem-version,1 -Wl,--major-os-version,5
                       -Wl,--minor-os-version,1)
+endif()
+
+if(BALVINOR_PROBES)
+  target_link_options(lookup_probe PRIVATE -static)
+  add_executable(launch ${CMAKE_SOURCE_DIR}/tests/probe/launch.cc)
+  target_link_libraries(launch PRIVATE program_settings)
+  target_link_options(launch PRIVATE -static -municode)
 endif()
