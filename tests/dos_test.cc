@@ -48,16 +48,8 @@ const std::string g1_dotted = g1_folder + "\\.\\*.*";
 // C: is the fixture folder, A: a floppy image made by make_floppy(). These
 // rows run from C:\.
 const std::vector<e2e_case> dos_only = {
-    {"a path typed in lower case shows the stored name", {"doom.exe"},
-     verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), dos},
-    {"a path into a folder", {"GAMES\\DOOM2.EXE"},
-     verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"a full path", {"c:\\games\\doom2.exe"},
      verdict("DOOM2.EXE (c:\\games\\doom2.exe)   709905 bytes (id: MZ)", doom19), dos},
-    {"a wildcard on a mounted folder opens its match", {"DOO?.EXE"},
-     verdict("DOOM.EXE (DOO?.EXE)   709905 bytes (id: MZ)", doom19), dos},
-    {"a wildcard in a subfolder", {"GAMES\\D*.EXE"},
-     verdict("DOOM2.EXE (GAMES\\D*.EXE)   709905 bytes (id: MZ)", doom19), dos},
     {"no extension, from a mounted folder", {"NOEXT"},
      verdict("NOEXT (NOEXT)        2 bytes (id: MZ)", unknown), dos},
 
@@ -90,10 +82,6 @@ const std::vector<e2e_case> dos_only = {
     {"a wildcard in a folder of 66 characters finds a name of 12", {folder66 + "*.EXE"},
      verdict("ABCDEFGH.EXE (" + folder66 + "*.EXE)   709905 bytes (id: MZ)", doom19), dos},
 
-    // Devices match find-first; reading CON would wait for the keyboard.
-    {"the device NUL", {"NUL"}, not_found("NUL"), dos},
-    {"the device CON", {"CON"}, not_found("CON"), dos},
-    {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), dos},
     {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
     // 126 characters, as many as the tail holds; the last one is an argument.
     {"a full command tail of two arguments", {blank_tail, "X"}, usage, dos},

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -133,12 +134,6 @@ std::string quoted(const std::string &text)
     return out + "'";
 }
 
-void shell(const std::string &command)
-{
-    if (system(command.c_str()) != 0)
-        throw std::runtime_error("failed: " + command);
-}
-
 void run_checked(const std::vector<std::string> &argv, const std::string &dir)
 {
     result r = run_program(dir, argv, output::discarded);
@@ -190,20 +185,38 @@ std::string read_line(int fd)
     return line;
 }
 
-// In a child, its streams set: runs argv in dir as a shell starts a
-// program, with the default action for SIGPIPE whatever the test runner
-// ignores.
-[[noreturn]] void exec_in(const std::string &dir, std::vector<std::string> &argv)
+// Starts argv (looked up on PATH) in dir, as a shell starts a program: with
+// the default action for SIGPIPE, whatever the test runner ignores; its
+// streams as the file actions set them. Gives its process id, or -1 where it
+// could not be started (a shell's status 127).
+pid_t spawn_in(const std::string &dir, std::vector<std::string> argv,
+               posix_spawn_file_actions_t &actions)
 {
-    signal(SIGPIPE, SIG_DFL);
-    if (chdir(dir.c_str()) == 0) {
-        std::vector<char *> cargv;
-        for (std::string &a : argv)
-            cargv.push_back(a.data());
-        cargv.push_back(nullptr);
-        execvp(cargv[0], cargv.data());
-    }
-    _exit(127);
+    posix_spawnattr_t attributes;
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &pipe_signal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    std::vector<char *> cargv;
+    for (std::string &a : argv)
+        cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    pid_t pid;
+    int error = posix_spawnp(&pid, cargv[0], &actions, &attributes, cargv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    return error == 0 ? pid : -1;
+}
+
+// The exit status, or -1 when a signal ended it.
+int wait_for(pid_t pid)
+{
+    int status;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -215,42 +228,39 @@ result run_program(const std::string &dir, std::vector<std::string> argv, output
         throw std::runtime_error("pipe");
     if (how == output::unread)
         close(pipe_fds[0]);
-    pid_t pid = fork();
-    if (pid == 0) {
-        switch (how) {
-        case output::piped:
-        case output::unread:
-            dup2(pipe_fds[1], 1);
-            break;
-        case output::input_closed:
-            dup2(pipe_fds[1], 1);
-            close(0);
-            break;
-        case output::closed:
-            close(1);
-            break;
-        case output::full:
-            dup2(open("/dev/full", O_WRONLY), 1);
-            break;
-        case output::discarded:
-            dup2(open("/dev/null", O_WRONLY), 1);
-            dup2(1, 2);
-            break;
-        }
-        if (how != output::unread)
-            close(pipe_fds[0]);
-        close(pipe_fds[1]);
-        exec_in(dir, argv);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    switch (how) {
+    case output::piped:
+    case output::unread:
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+        break;
+    case output::input_closed:
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, 0);
+        break;
+    case output::closed:
+        posix_spawn_file_actions_addclose(&actions, 1);
+        break;
+    case output::full:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+        break;
+    case output::discarded:
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        break;
     }
+    if (how != output::unread)
+        posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[1]);
+    pid_t pid = spawn_in(dir, argv, actions);
     close(pipe_fds[1]);
     result r;
     if (how != output::unread) {
         r.out = read_all(pipe_fds[0]);
         close(pipe_fds[0]);
     }
-    int status;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.status = pid < 0 ? 127 : wait_for(pid);
     return r;
 }
 
@@ -262,14 +272,15 @@ std::string run_probe(const std::string &dir, std::vector<std::string> argv,
         throw std::runtime_error("pipe");
     // A probe that has ended already closed its input; what it said tells why.
     signal(SIGPIPE, SIG_IGN);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(to_probe[0], 0);
-        dup2(from_probe[1], 1);
-        for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
-            close(fd);
-        exec_in(dir, argv);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, to_probe[0], 0);
+    posix_spawn_file_actions_adddup2(&actions, from_probe[1], 1);
+    for (int fd : {to_probe[0], to_probe[1], from_probe[0], from_probe[1]})
+        posix_spawn_file_actions_addclose(&actions, fd);
+    pid_t pid = spawn_in(dir, argv, actions);
+    if (pid < 0)
+        throw std::runtime_error("cannot start " + argv[0]);
     close(to_probe[0]);
     close(from_probe[1]);
     std::string out = read_line(from_probe[0]);
@@ -280,7 +291,7 @@ std::string run_probe(const std::string &dir, std::vector<std::string> argv,
     close(to_probe[1]);
     out += read_all(from_probe[0]);
     close(from_probe[0]);
-    waitpid(pid, nullptr, 0);
+    wait_for(pid);
     return out;
 }
 

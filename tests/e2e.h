@@ -88,15 +88,13 @@ result run_program(const std::string &dir, std::vector<std::string> argv,
 std::string run_probe(const std::string &dir, std::vector<std::string> argv,
                       const std::function<void()> &between);
 
-// What a test does to a file of 709,905 bytes that begins with MZ, between
-// the probe's look-up and its open, and whether the open may still reach it:
-// only the very file that was looked up and sized may be read.
-struct file_change {
-    const char *what;
-    std::function<void(const std::string &path)> change;
-    bool opened;
-};
-extern const std::vector<file_change> file_changes;
+// Runs the probe (argv, in dir, on RACE.EXE) once for each change that a
+// test makes to a file of 709,905 bytes that begins with MZ between the
+// probe's look-up and its open, and expects the open to reach it only where
+// it is the very file that was looked up and sized; on Windows, whose
+// search gives nothing that tells one file from another of the same size,
+// also where another file of that size took its name.
+void expect_file_changes(const std::string &dir, const std::vector<std::string> &argv, target t);
 
 // The names of those tools that are not on PATH, separated by blanks.
 std::string missing_tools(const std::vector<std::string> &tools);
@@ -105,8 +103,10 @@ std::string missing_tools(const std::vector<std::string> &tools);
 // the environment variable (a download being checked, say).
 std::string program_under_test(const char *variable, const char *built);
 
-// Runs a suite's set-up and gives what went wrong, or nothing. A set-up that
-// throws would have gtest skip the suite's tests, and a skip is no failure.
+// Runs a suite's set-up and gives what went wrong, or nothing. GoogleTest
+// reports a set-up that throws as one failure of the whole suite, apart from
+// its tests, which would then run on what the set-up left half made; so each
+// test fails instead, saying what went wrong (require_tools).
 std::string set_up_suite(void (*prepare)());
 
 // For a test's SetUp: where tools are missing, skips the test, visibly; in
@@ -121,12 +121,9 @@ constexpr int skipped = 77;
 // it fails.
 void run_checked(const std::vector<std::string> &argv, const std::string &dir = "/");
 
-// The text as one word of a shell's command line, whatever it holds.
+// The text as one word of a shell's command line, whatever it holds, for a
+// tool that takes a command as one string (tmux).
 std::string quoted(const std::string &text);
-
-// Runs a shell command, where a shell is the tool (a pipeline, a job in the
-// background); throws when it fails. Every path in it goes through quoted().
-void shell(const std::string &command);
 
 std::string read_file(const std::string &path);
 

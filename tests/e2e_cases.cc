@@ -41,6 +41,12 @@ const std::string long79 = std::string(75, 'L') + ".EXE";
 // A name that makes the information line longer than an output buffer.
 const std::string name200 = std::string(196, 'N') + ".EXE";
 const std::string long80 = std::string(76, 'L') + ".EXE";
+// Names of characters beyond U+FFFF, each a pair of UTF-16 units, at the
+// edges of the pair's arithmetic: U+10000, the first (D800 DC00); U+1F400,
+// whose second unit is the first low surrogate (D83D DC00); U+1F600 (D83D
+// DE00); and U+10FFFD, near the last (DBFF DFFD).
+const std::string beyond_bmp[] = {"\xf0\x90\x80\x80.EXE", "\xf0\x9f\x90\x80.EXE",
+                                  "\xf0\x9f\x98\x80.EXE", "\xf4\x8f\xbf\xbd.EXE"};
 
 const std::vector<e2e_case> table = {
     {"no argument", {}, usage, programs},
@@ -100,6 +106,20 @@ const std::vector<e2e_case> table = {
      verdict("FORTY.EXE (FORTY.EXE) 42949672960 bytes (id: MZ)", unknown), posix | windows | web},
     {"a name of 200 characters", {name200},
      verdict(name200 + " (" + name200 + ")   709905 bytes (id: MZ)", doom19), posix | windows | web},
+
+    // Where the search is DOS's or Windows': names in any case, folders
+    // with back slashes, wildcards, and devices, which look like files.
+    {"a name typed in other case shows the stored name", {"doom.exe"},
+     verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), dos | windows},
+    {"a path into a folder", {"GAMES\\DOOM2.EXE"},
+     verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), dos | windows},
+    {"a wildcard opens its match", {"DOO?.EXE"},
+     verdict("DOOM.EXE (DOO?.EXE)   709905 bytes (id: MZ)", doom19), dos | windows},
+    {"a wildcard in a subfolder", {"GAMES\\D*.EXE"},
+     verdict("DOOM2.EXE (GAMES\\D*.EXE)   709905 bytes (id: MZ)", doom19), dos | windows},
+    {"the device NUL", {"NUL"}, not_found("NUL"), dos | windows},
+    {"the device CON", {"CON"}, not_found("CON"), dos | windows},
+    {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), dos | windows},
 };
 
 // Every release's size and a byte either side are in files named for the size.
@@ -116,6 +136,11 @@ std::vector<e2e_case> cases_for(target t)
     for (const e2e_case &c : table)
         if (c.targets & t)
             chosen.push_back(c);
+    for (const std::string &name : beyond_bmp)
+        if (t & (posix | windows | web))
+            chosen.push_back({"a name beyond U+FFFF", {name},
+                              verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19),
+                              posix | windows | web});
     // Every target has these.
     for (const auto &r : releases) {
         for (unsigned long long size : {r.size - 1, r.size, r.size + 1}) {
@@ -155,6 +180,8 @@ void make_fixtures(const std::string &dir)
     };
     for (const auto &f : files)
         make_file(dir + "/" + f.name, f.bytes, f.size);
+    for (const std::string &name : beyond_bmp)
+        make_file(dir + "/" + name, "MZ", 709905);
     for (const auto &r : releases)
         for (unsigned long long size : {r.size - 1, r.size, r.size + 1})
             make_file(dir + "/" + size_name(size), "MZ", size);
@@ -162,29 +189,55 @@ void make_fixtures(const std::string &dir)
     make_file(dir + "/GAMES/DOOM2.EXE", "MZ", 709905);
 }
 
-const std::vector<file_change> file_changes = {
-    {"left as it is", [](const std::string &) {}, true},
-    {"another file renamed over it",
-     [](const std::string &path) {
-         make_file(path + ".new", "MZ", 12);
-         std::filesystem::rename(path + ".new", path);
-     },
-     false},
-    {"written to another size",
-     [](const std::string &path) { std::filesystem::resize_file(path, 12); }, false},
-    {"a folder in its place",
-     [](const std::string &path) {
-         std::filesystem::remove(path);
-         std::filesystem::create_directory(path);
-     },
-     false},
-    {"removed", [](const std::string &path) { std::filesystem::remove(path); }, false},
-    // Opening it must not wait for a writer.
-    {"a FIFO in its place",
-     [](const std::string &path) {
-         std::filesystem::remove(path);
-         if (mkfifo(path.c_str(), 0644) != 0)
-             throw std::runtime_error("cannot make " + path);
-     },
-     false},
-};
+void expect_file_changes(const std::string &dir, const std::vector<std::string> &argv, target t)
+{
+    const struct {
+        const char *what;
+        std::function<void(const std::string &path)> change;
+        unsigned opened;   // the targets whose probe still opens it
+    } changes[] = {
+        {"left as it is", [](const std::string &) {}, posix | windows},
+        {"another file renamed over it",
+         [](const std::string &path) {
+             make_file(path + ".new", "MZ", 12);
+             std::filesystem::rename(path + ".new", path);
+         },
+         0},
+        {"another file of the same size renamed over it",
+         [](const std::string &path) {
+             make_file(path + ".new", "MZ", 709905);
+             std::filesystem::rename(path + ".new", path);
+         },
+         windows},
+        {"written to a smaller size",
+         [](const std::string &path) { std::filesystem::resize_file(path, 12); }, 0},
+        {"written to a larger size",
+         [](const std::string &path) { std::filesystem::resize_file(path, 709906); }, 0},
+        {"a folder in its place",
+         [](const std::string &path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         0},
+        {"removed", [](const std::string &path) { std::filesystem::remove(path); }, 0},
+        // Opening it must not wait for a writer.
+        {"a FIFO in its place",
+         [](const std::string &path) {
+             std::filesystem::remove(path);
+             if (mkfifo(path.c_str(), 0644) != 0)
+                 throw std::runtime_error("cannot make " + path);
+         },
+         0},
+    };
+    const std::string race = dir + "/RACE.EXE";
+    std::vector<std::string> probe = argv;
+    probe.push_back("RACE.EXE");
+    for (const auto &c : changes) {
+        SCOPED_TRACE(c.what);
+        make_file(race, "MZ", 709905);
+        std::string expected = c.opened & t ? "found\nopened\n" : "found\nnot opened\n";
+        EXPECT_EQ(run_probe(dir, probe, [&] { c.change(race); }),
+                  t == windows ? with_crlf(expected) : expected);
+        std::filesystem::remove_all(race);
+    }
+}

@@ -156,15 +156,7 @@ TEST_F(Posix, ClosedStandardStreams)
 // resized, or something that is no file in its place, is not read.
 TEST_F(Posix, FileChangedBetweenLookUpAndOpen)
 {
-    const std::string race = dir + "/RACE.EXE";
-    for (const file_change &c : file_changes) {
-        SCOPED_TRACE(c.what);
-        make_file(race, "MZ", 709905);
-        std::vector<std::string> argv = {BALVINOR_LOOKUP_PROBE, "RACE.EXE"};
-        EXPECT_EQ(run_probe(dir, argv, [&] { c.change(race); }),
-                  c.opened ? "found\nopened\n" : "found\nnot opened\n");
-        std::filesystem::remove_all(race);
-    }
+    expect_file_changes(dir, {BALVINOR_LOOKUP_PROBE}, posix);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -184,6 +185,11 @@ public:
             make_file_at(dir, path, "MZ", 709905);
         // A wildcard in a folder of 252 three-byte characters, 752 bytes.
         make_file_at(dir, han252 + "\\A.EXE", "MZ", 709905);
+        // Two ordinary files that one wildcard matches: the first decides.
+        make_file_at(dir, "TWO\\A.EXE", "MZ", 709905);
+        make_file_at(dir, "TWO\\B.EXE", "ZM", 709905);
+        // A match that makes the found path longer than the longest typed.
+        make_file_at(dir, folder200 + "\\" + name100, "MZ", 709905);
     }
 
     static void set_attributes(const std::string &name, const std::string &bits)
@@ -223,17 +229,21 @@ protected:
     }
 
     static std::string accented135;
-    static const std::string console_paths[3], han252, path259;
+    static const std::string console_paths[3], han252, path259, folder200, name100;
 };
 const std::string han = "\xe6\xbc\xa2";
 // Names outside ASCII, in Latin-1 and outside it (Greek); and a path of 257
-// CJK characters, whose information line takes 1,039 bytes.
+// CJK characters, whose information line takes 1,039 bytes. (Wine's console
+// keeps one UTF-16 unit a cell and shows each half of a pair as U+FFFD, so a
+// name beyond U+FFFF cannot show right in it.)
 const std::string Windows::console_paths[3] = {
     "D\xc3\x96\xc3\x96M.EXE", "\xce\x94\xce\x9f\xce\x9f\xce\x9c.EXE",
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 83) + ".EXE"};
 // No folder's name may take more than 255 bytes here.
 const std::string Windows::han252 =
     repeat(han, 84) + "\\" + repeat(han, 84) + "\\" + repeat(han, 82);
+const std::string Windows::folder200 = std::string(200, 'F');
+const std::string Windows::name100 = std::string(96, 'N') + ".EXE";
 // Two folders' worth, as no name of one folder may take more than 255 bytes.
 const std::string Windows::path259 = std::string(127, 'w') + "\\" + std::string(127, 'w') + ".EXE";
 // A folder of 60 e-acutes, then a name of 70 and ".EXE": 135 characters, 265 bytes.
@@ -253,12 +263,14 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     const std::string cannot_open = "\n*** Balvinor: cannot open input file.";
     const std::string short_doom = verdict("D.EXE (C:\\T\\D.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string accented260 = repeat("\xc3\xa9", 256) + ".EXE";
+    // A character beyond U+FFFF takes two units of the limit.
+    const std::string smiley259 = std::string(253, 's') + "\xf0\x9f\x98\x80.EXE";
+    const std::string smiley260 = std::string(254, 's') + "\xf0\x9f\x98\x80.EXE";
     const std::string greek_doom = "GREEK\\" + console_paths[1];
+    // The fixtures' folder on drive Z:, Linux's root, in the device namespace.
+    std::string fixtures_on_z = "\\\\.\\Z:" + dir + "\\DOOM.EXE";
+    std::replace(fixtures_on_z.begin(), fixtures_on_z.end(), '/', '\\');
     expect_runs({
-        {"a name typed in other case shows the stored name", {"doom.exe"},
-         verdict("DOOM.EXE (doom.exe)   709905 bytes (id: MZ)", doom19), windows},
-        {"a back slash", {"GAMES\\DOOM2.EXE"},
-         verdict("DOOM2.EXE (GAMES\\DOOM2.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a forward slash", {"GAMES/DOOM2.EXE"},
          verdict("DOOM2.EXE (GAMES/DOOM2.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a directory typed with its slash", {"GAMES\\"},
@@ -269,19 +281,17 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          not_found(".DOT.EXE"), windows},
         {"a wildcard that matches only hidden files", {"HID*.EXE"},
          not_found("HID*.EXE"), windows},
-        {"a wildcard opens its match", {"DOO?.EXE"},
-         verdict("DOOM.EXE (DOO?.EXE)   709905 bytes (id: MZ)", doom19), windows},
-        {"a wildcard in a subfolder", {"GAMES\\D*.EXE"},
-         verdict("DOOM2.EXE (GAMES\\D*.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a wildcard reads its match, not a hidden file beside it", {"WILD\\A?.EXE"},
          no_sign("ZM"), windows},
+        {"of two ordinary files a wildcard matches, the first is read", {"TWO\\?.EXE"},
+         verdict("A.EXE (TWO\\?.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"a wildcard whose match makes a found path of 301 units", {folder200 + "\\*.EXE"},
+         verdict(name100 + " (" + folder200 + "\\*.EXE)   709905 bytes (id: MZ)", doom19),
+         windows},
         {"a wildcard passes over a directory beside its match", {"WILD\\B?.EXE"},
          verdict("B2.EXE (WILD\\B?.EXE)        2 bytes (id: MZ)", unknown), windows},
         // Devices look like empty files to the search; a serial port would be
         // read for ever.
-        {"the device NUL", {"NUL"}, not_found("NUL"), windows},
-        {"the device CON", {"CON"}, not_found("CON"), windows},
-        {"a device in a full path", {"C:\\NUL"}, not_found("C:\\NUL"), windows},
         {"a device name with an extension", {"nul.txt"}, not_found("nul.txt"), windows},
         {"the console's input", {"CONIN$"}, not_found("CONIN$"), windows},
         {"the console's output", {"CONOUT$"}, not_found("CONOUT$"), windows},
@@ -297,6 +307,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          verdict("D.EXE (//./C:/T/D.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a wildcard in the device namespace", {"\\\\.\\C:\\T\\D*.EXE"},
          verdict("D.EXE (\\\\.\\C:\\T\\D*.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"a file of drive Z: in the device namespace", {fixtures_on_z},
+         verdict("DOOM.EXE (" + fixtures_on_z + ")   709905 bytes (id: MZ)", doom19), windows},
         {"the device NUL by its own path", {"\\\\.\\NUL"}, not_found("\\\\.\\NUL"), windows},
         {"a serial port by its own path", {"\\\\.\\COM1"}, not_found("\\\\.\\COM1"),
          windows},
@@ -327,6 +339,10 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          not_found(wide259), windows},
         {"a longer path of two-byte characters is refused", {accented260},
          "\n*** Balvinor: path longer than 259 characters.", windows},
+        {"the longest path with a character beyond U+FFFF is taken whole", {smiley259},
+         not_found(smiley259), windows},
+        {"a longer one is refused", {smiley260},
+         "\n*** Balvinor: path longer than 259 characters.", windows},
     });
 }
 
@@ -334,15 +350,7 @@ TEST_F(Windows, WhatOnlyWindowsHas)
 TEST_F(Windows, FileChangedBetweenLookUpAndOpen)
 {
     const std::string probe = probes + "/lookup_probe.exe";
-    const std::string race = dir + "/RACE.EXE";
-    for (const file_change &c : file_changes) {
-        SCOPED_TRACE(c.what);
-        make_file(race, "MZ", 709905);
-        EXPECT_EQ(run_probe(dir, wine(loader_for(probe), {probe, "RACE.EXE"}),
-                            [&] { c.change(race); }),
-                  with_crlf(c.opened ? "found\nopened\n" : "found\nnot opened\n"));
-        std::filesystem::remove_all(race);
-    }
+    expect_file_changes(dir, wine(loader_for(probe), {probe}), windows);
 }
 
 // A command line in UTF-16, as hex, for launch.exe.
