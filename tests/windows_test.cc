@@ -138,6 +138,12 @@ public:
         setenv("WINEDEBUG", "-all", 1);
         setenv("LC_ALL", "C.UTF-8", 1);
         setenv("WINEDLLOVERRIDES", "winedbg.exe=d", 1);
+        // Asked for a console's window, Debian 13's Wine looks for a Wayland
+        // display, and without a runtime folder the Wayland library says so
+        // on the console.
+        make_dir(dir + "/run");
+        chmod((dir + "/run").c_str(), 0700);
+        setenv("XDG_RUNTIME_DIR", (dir + "/run").c_str(), 1);
         // With the server and its services up first, a run takes a blink
         // instead of waiting for them to let go of its output.
         make_dir(dir + "/prefix");
