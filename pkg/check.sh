@@ -21,9 +21,84 @@ need() {
     exit 77
 }
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanup=("$work")
+trap 'rm -rf "${cleanup[@]}"' EXIT
 # What the tools of a check leave in the temporary folder goes with it.
 export TMPDIR=$work
+# The release's time, the commit's, as its source archive carries it.
+epoch=$(tar -xzOf "$release/balvinor-$version.tar.gz" "balvinor-$version/pkg/source/date")
+
+# A folder of its own below /tmp, which another user can reach, as the
+# temporary folder need not let it; it goes with the check.
+reachable_folder() {
+    local folder
+    folder=$(mktemp -d /tmp/balvinor-check.XXXXXX)
+    chmod 755 "$folder"
+    cleanup+=("$folder")
+    echo "$folder"
+}
+
+# as_another_packager COMMAND...: runs a recipe as another packager's machine
+# runs it: as another user (where the check runs as root), in another time
+# zone, with a umask that leaves others nothing, with a temporary folder on
+# tmpfs, whose order of entries is another file system's, and later than
+# the release was made; with the release's time, which a packager takes
+# from the sources. The recipe's sources and inputs must be in a
+# reachable_folder, its output folder too, open to all.
+as_another_packager() {
+    local tmp user=() status=0
+    tmp=$(mktemp -d /dev/shm/balvinor-packager.XXXXXX)
+    chmod 777 "$tmp"
+    [ "$(id -u)" = 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${user[@]}" env TZ=XYZ-13:45 TMPDIR="$tmp" SOURCE_DATE_EPOCH="$epoch" \
+        bash -c 'umask 077 && exec "$@"' packager "$@" || status=$?
+    rm -rf "$tmp"
+    return $status
+}
+
+# The sources a recipe reads, copied where another packager reaches them:
+# gives the folder, whose src/ holds them and whose out/ takes the output.
+sources_for_another_packager() {
+    local again
+    again=$(reachable_folder)
+    mkdir "$again/src" "$again/out"
+    chmod 777 "$again/out"
+    cp -r "$src/pkg" "$src/doc" "$src/LICENSE" "$src/CHANGELOG" "$src/README.md" "$again/src/"
+    chmod -R go+rX "$again/src"
+    echo "$again"
+}
+
+# shipped_texts FOLDER: each line of the input names a text of the unpacked
+# download, how it is made and the file of the sources it is made from:
+# "same" as it is, "crlf" with DOS's line ends, "man" the man page with the
+# version.
+shipped_texts() {
+    local shipped form source
+    while read -r shipped form source; do
+        case $form in
+        same) cat "$src/$source" ;;
+        crlf) sed 's/$/\r/' "$src/$source" ;;
+        man) sed "s/@PROJECT_VERSION@/$version/g" "$src/$source" ;;
+        esac | cmp -s - "$1/$shipped" || fail "$shipped is not $source"
+    done
+}
+
+# modes_of LISTING PROGRAM: each line of the listing is the mode and the
+# name of a member: the program is executable by all, every other file
+# readable by all and executable by none, every folder open to all.
+modes_of() {
+    local mode member
+    while read -r mode member; do
+        case $mode:$member in
+        d*) [ "$mode" = drwxr-xr-x ] ;;
+        *:"$2" | *:*/"$2") [ "$mode" = -rwxr-xr-x ] ;;
+        *) [ "$mode" = -rw-r--r-- ] ;;
+        esac || fail "$member has the mode $mode"
+    done <<<"$1"
+}
+# Each member of a tarball or a zip, as modes_of takes it.
+tar_modes() { tar -tvzf "$1" | awk '{ print $1, $6 }'; }
+zip_modes() { zipinfo "$1" | awk 'NF >= 9 && $1 ~ /^[-d]/ { print $1, $NF }'; }
 
 # lintian_clean PACKAGE: no tag of any severity, pedantic ones included.
 # The package declares the Debian policy of Debian 12, the oldest system

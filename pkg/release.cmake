@@ -3,9 +3,12 @@
 # are in this folder, one folder a kind of download. Each Linux program goes
 # in as its own build installs it, stripped by that build's own tools.
 #
-# release_inputs lists what each recipe is given, as KIND:NAME=VALUE; for
-# an input of a Linux machine, release_machine_KIND_NAME names the machine
-# and release_emulator_KIND_NAME gives the words that run its program here.
+# release_inputs lists what each recipe is given, as KIND:NAME=VALUE, and
+# release_checks what each check is given: every input, and the checks of
+# the Debian source package and of installing the .deb of the build's own
+# machine. For a check of a Linux machine's program, release_machine_KIND_NAME
+# names the machine and release_emulator_KIND_NAME gives the words that run
+# its program here.
 set(release_programs balvinor balvinor_windows balvinor_windows32 balvinor_com balvinor_web)
 set(release_inputs "")
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
@@ -22,13 +25,17 @@ foreach(row IN LISTS linux_machines)
                                        --prefix ${release_stage}/${machine})
   list(APPEND release_inputs linux:${machine}=${release_stage}/${machine}
                              debian:${debian_arch}=${debian_profile})
+  if(NOT toolchain)
+    set(install_check debian:install=${debian_arch})
+  endif()
   foreach(input linux_${machine} debian_${debian_arch})
     set(release_machine_${input} ${machine})
     set(release_emulator_${input} ${emulator})
   endforeach()
 endforeach()
-list(APPEND release_inputs debian:source= windows:win64=${BALVINOR_EXE} windows:win32=${BALVINOR_EXE32}
+list(APPEND release_inputs windows:win64=${BALVINOR_EXE} windows:win32=${BALVINOR_EXE32}
                            freedos:dos=$<TARGET_FILE:balvinor_com> page:html=${BALVINOR_PAGE})
+set(release_checks ${release_inputs} debian:source= ${install_check})
 
 set(release_missing)
 foreach(program IN LISTS release_programs)
