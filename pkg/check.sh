@@ -41,12 +41,16 @@ reachable_folder() {
 # as_another_packager COMMAND...: runs a recipe as another packager's machine
 # runs it: as another user (where the check runs as root), in another time
 # zone, with a umask that leaves others nothing, with a temporary folder on
-# tmpfs, whose order of entries is another file system's, and later than
-# the release was made; with the release's time, which a packager takes
-# from the sources. The recipe's sources and inputs must be in a
+# tmpfs, whose order of entries is another file system's, and two seconds
+# at least after the release was made (a zip's times have two seconds'
+# resolution); with the release's time, which a packager takes from the
+# sources. The recipe's sources and inputs must be in a
 # reachable_folder, its output folder too, open to all.
 as_another_packager() {
     local tmp user=() status=0
+    while [ "$(date +%s)" -lt $(($(stat -c %Y "$release/SHA256SUMS") + 2)) ]; do
+        sleep 0.2
+    done
     tmp=$(mktemp -d /dev/shm/balvinor-packager.XXXXXX)
     chmod 777 "$tmp"
     [ "$(id -u)" = 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
