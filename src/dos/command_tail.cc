@@ -12,18 +12,21 @@ char *dos_argv[65];
 
 // Splits the command tail on blanks and tabs, as COMMAND.COM does for
 // programs. The program name is empty, as C allows where the system gives
-// none worth the bytes.
+// none worth the bytes. Each word ends where the blank after it stood, or
+// the tail's end, whatever the buffer held before.
 extern "C" int split_command_tail()
 {
-    static char tail[127];   // zeroed with .bss, so a blank needs no terminator
+    static char tail[127];
     unsigned length = psp[0x80] < 126 ? psp[0x80] : 126;
     bool in_word = false;
     int argc = 0;
+    unsigned i = 0;
 
     dos_argv[argc++] = &tail[126];
-    for (unsigned i = 0; i < length && psp[0x81 + i] != '\r'; ++i) {
+    for (; i < length && psp[0x81 + i] != '\r'; ++i) {
         char c = static_cast<char>(psp[0x81 + i]);
         if (c == ' ' || c == '\t') {
+            tail[i] = '\0';
             in_word = false;
         } else {
             tail[i] = c;
@@ -32,5 +35,6 @@ extern "C" int split_command_tail()
             in_word = true;
         }
     }
+    tail[i] = '\0';
     return argc;
 }
