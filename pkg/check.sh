@@ -25,8 +25,10 @@ cleanup=("$work")
 trap 'rm -rf "${cleanup[@]}"' EXIT
 # What the tools of a check leave in the temporary folder goes with it.
 export TMPDIR=$work
-# The release's time, the commit's, as its source archive carries it.
-epoch=$(tar -xzOf "$release/balvinor-$version.tar.gz" "balvinor-$version/pkg/source/date")
+# The release's time, the commit's, as its source archive carries it (once
+# the release is made).
+archive=$release/balvinor-$version.tar.gz
+[ -e "$archive" ] && epoch=$(tar -xzOf "$archive" "balvinor-$version/pkg/source/date")
 
 # A folder of its own below /tmp, which another user can reach, as the
 # temporary folder need not let it; it goes with the check.
