@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the checks of the release share, sourced by each pkg/KIND/check and
 # by pkg/check-release: the checks meet each download as a user would,
 # unpacked into an empty folder (or installed, for the Debian package), then
@@ -8,7 +9,9 @@
 # (one a line) that run its programs on this one. Exit 77 tells CTest that
 # a tool is missing (a failure in CI).
 set -euo pipefail
+# shellcheck disable=SC2034 # build is for the checks that source this file
 release=$1 version=$2 build=$3 e2e=$4 input=${5:-}
+# shellcheck disable=SC2034 # and so are the input's name and value
 name=${input%%=*} value=${input#*=}
 src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -163,7 +166,7 @@ run_shared_table() {
     armv[0-9]*)
         local newest=${BALVINOR_MACHINE#armv} arch
         arch=$(readelf -A "$1" | sed -n 's/.*Tag_CPU_arch: v\([0-9]*\).*/\1/p')
-        [ -n "$arch" ] && [ "$arch" -le "$newest" ] ||
+        { [ -n "$arch" ] && [ "$arch" -le "$newest" ]; } ||
             fail "$1 holds code newer than ARMv$newest: $(readelf -A "$1" | grep Tag_CPU_arch:)"
         ;;
     esac

@@ -1,7 +1,9 @@
+# shellcheck shell=bash
 # What the release recipes share: the version, the times and the archives,
 # made so that two builds of the same commit give the same bytes wherever
 # and whenever they run. Sourced by each recipe, with the source folder in
 # $src.
+: "${src:?the recipe sets src to the source folder}"
 export LC_ALL=C TZ=UTC
 umask 022
 

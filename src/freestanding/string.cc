@@ -28,7 +28,7 @@ char *strcpy(char *to, const char *from)
 void *memcpy(void *to, const void *from, size_t n)
 {
     auto *d = static_cast<char *>(to);
-    auto *s = static_cast<const char *>(from);
+    const auto *s = static_cast<const char *>(from);
     while (n-- > 0)
         *d++ = *s++;
     return to;

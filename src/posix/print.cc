@@ -12,7 +12,7 @@ namespace {
 // status than 1.
 [[gnu::constructor]] void ignore_closed_pipes()
 {
-    signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(signal(SIGPIPE, SIG_IGN));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ unsigned path_length(const char *path)
     return strlen(path);
 }
 
-int open_input(const char *)
+int open_input(const char * /*path*/)
 {
     if (file_kind != readable)
         return no_file;
@@ -82,12 +82,12 @@ int open_input(const char *)
     return 0;
 }
 
-int read_byte(int)
+int read_byte(int /*file*/)
 {
     return next_byte < byte_count ? bytes[next_byte++] : end_of_file;
 }
 
-void close_input(int)
+void close_input(int /*file*/)
 {
 }
 

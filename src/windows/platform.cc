@@ -92,6 +92,8 @@ int open_input(const char *path)
     int fd = _wopen(wide, _O_RDONLY | _O_BINARY);
     if (fd < 0)
         return no_file;
+    // The C library gives the handle as a number, which only a cast makes one.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
     LARGE_INTEGER size;
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) ||

@@ -26,7 +26,8 @@ void wait_if_alone()
 {
     HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    DWORD processes[2], mode;
+    DWORD processes[2];
+    DWORD mode;
     if (GetConsoleProcessList(processes, 2) != 1 || GetConsoleWindow() == nullptr ||
         !GetConsoleMode(out, &mode) || !GetConsoleMode(in, &mode))
         return;
@@ -44,7 +45,7 @@ extern "C" int wmain(int argc, wchar_t **argv)
 {
     int used = 0;
     for (int i = 0; i < argc; ++i) {
-        int length = to_utf8(argv[i], utf8 + used, sizeof utf8 - used);
+        int length = to_utf8(argv[i], utf8 + used, static_cast<int>(sizeof utf8) - used);
         if (length < 0 || i + 1 >= static_cast<int>(sizeof utf8_argv / sizeof *utf8_argv))
             return 1;   // no command line can come to this
         utf8_argv[i] = utf8 + used;
