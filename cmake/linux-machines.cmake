@@ -3,7 +3,8 @@
 # whose compiler is NAME-g++; "-" for the program of the machine the build
 # runs on); the qemu user-mode emulator that runs its tests on another
 # machine, and the processor it emulates ("-" for its default); Debian's
-# name of the architecture, and the build profile of its .deb.
+# name of the architecture ("-" for a machine with no .deb of its own), and
+# the build profile of its .deb.
 set(linux_machines
   # machine  toolchain          emulator             cpu      Debian   profile
   "x86_64    -                  -                    -        amd64    -"
@@ -25,7 +26,7 @@ macro(linux_machine row)
   list(GET _fields 3 _cpu)
   list(GET _fields 4 debian_arch)
   list(GET _fields 5 debian_profile)
-  foreach(_field toolchain emulator debian_profile)
+  foreach(_field toolchain emulator debian_arch debian_profile)
     if(${_field} STREQUAL "-")
       set(${_field} "")
     endif()
