@@ -17,7 +17,7 @@ page_write(const char *text, unsigned length);
 namespace {
 
 // What the page says of a file; page.js names the same numbers.
-enum kind { missing = 0, unreadable = 1, readable = 2 };
+enum kind : unsigned char { missing = 0, unreadable = 1, readable = 2 };
 
 // One byte more than a path may hold, so that a longer name is refused
 // rather than cut.

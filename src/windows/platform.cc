@@ -36,7 +36,7 @@ bool is_device(const wchar_t *path)
     if (length == 0 || length >= sizeof full / sizeof *full || wcsncmp(full, L"\\\\.\\", 4) != 0)
         return false;
     wchar_t drive = full[4] | 0x20;
-    return !(drive >= L'a' && drive <= L'z' && full[5] == L':' && full[6] == L'\\');
+    return drive < L'a' || drive > L'z' || full[5] != L':' || full[6] != L'\\';
 }
 
 }  // namespace
