@@ -132,26 +132,26 @@ std::string size_name(unsigned long long size)
 
 std::vector<e2e_case> cases_for(target t)
 {
-    std::vector<e2e_case> chosen;
-    for (const e2e_case &c : table)
-        if (c.targets & t)
-            chosen.push_back(c);
+    std::vector<e2e_case> rows = table;
     for (const std::string &name : beyond_bmp)
-        if (t & (posix | windows | web))
-            chosen.push_back({"a name beyond U+FFFF", {name},
-                              verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19),
-                              posix | windows | web});
+        rows.push_back({"a name beyond U+FFFF", {name},
+                        verdict(name + " (" + name + ")   709905 bytes (id: MZ)", doom19),
+                        posix | windows | web});
     // Every target has these.
     for (const auto &r : releases) {
         for (unsigned long long size : {r.size - 1, r.size, r.size + 1}) {
             std::string name = size_name(size);
-            chosen.push_back({"a release's size, or a byte either side", {name},
-                              verdict(name + " (" + name + ")   " + std::to_string(size) +
-                                          " bytes (id: MZ)",
-                                      size == r.size ? r.label : unknown),
-                              programs | web});
+            rows.push_back({"a release's size, or a byte either side", {name},
+                            verdict(name + " (" + name + ")   " + std::to_string(size) +
+                                        " bytes (id: MZ)",
+                                    size == r.size ? r.label : unknown),
+                            programs | web});
         }
     }
+    std::vector<e2e_case> chosen;
+    for (const e2e_case &c : rows)
+        if (c.targets & t)
+            chosen.push_back(c);
     return chosen;
 }
 
