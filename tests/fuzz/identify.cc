@@ -83,9 +83,12 @@ unsigned path_length(const char *path)
     return strlen(path);
 }
 
-// The input: a byte of flags (found, openable), eight bytes of size, a byte
-// that says how many of the file's bytes follow (none to two), those
-// bytes, then the stored name and the path, separated by a NUL.
+// The input: a byte of flags (found, openable, near a release), eight bytes
+// of size, a byte that says how many of the file's bytes follow (none to
+// two), those bytes, then the stored name and the path, separated by a NUL.
+// Near a release, the size is a release's of the table or one byte either
+// side of it, chosen by the size's first two bytes, so that every release
+// and both its neighbours are met whatever the fuzzer's luck.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 10)
@@ -95,6 +98,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     disk.size = 0;
     for (int i = 1; i <= 8; ++i)
         disk.size = disk.size << 8 | data[i];
+    if (data[0] & 4) {
+        const auto &release = releases[data[1] % (sizeof releases / sizeof *releases)];
+        disk.size = release.size + data[2] % 3 - 1;
+    }
     size_t at = 10 + data[9] % 3;
     if (at > size)
         return 0;

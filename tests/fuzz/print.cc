@@ -1,7 +1,8 @@
 // The formatter of the builds without a C library against the C library's
-// snprintf, for what the program's texts use (%s, and %llu with a width),
-// and against its statement for any other directive: it comes out as
-// written, and a directive cut short by the format's end stops there.
+// snprintf, for what it formats (%s and %llu, each with a width, and the 0
+// flag of %llu), and against its statement for any other directive: it
+// comes out as written, and a directive cut short by the format's end
+// stops there.
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -47,20 +48,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::string format, expected;
         out.clear();
         switch (kind % 4) {
-        case 0: {   // %s
+        case 0: {   // %s, with a width of up to 24 or none, and the 0 flag or not
+            const uint8_t form = next();
+            const unsigned width = form % 25;
+            const char *flag = form & 0x80 ? "0" : "";
             const std::string argument = text(), after = text();
-            format = before + "%s" + after;
-            expected = before + argument + after;
+            format = before + "%" + flag + (width > 0 ? std::to_string(width) : "") + "s" + after;
+            char buffer[64];
+            snprintf(buffer, sizeof buffer, format.c_str(), argument.c_str());
+            expected = buffer;
             print(format.c_str(), argument.c_str());
             break;
         }
-        case 1: {   // %llu, with a width of up to 24 or none
-            const unsigned width = next() % 25;
+        case 1: {   // %llu, with a width of up to 24 or none, and the 0 flag or not
+            const uint8_t form = next();
+            const unsigned width = form % 25;
+            const char *flag = form & 0x80 ? "0" : "";
             unsigned long long value = 0;
             for (int i = 0; i < 8; ++i)
                 value = value << 8 | next();
             const std::string after = text();
-            format = before + "%" + (width > 0 ? std::to_string(width) : "") + "llu" + after;
+            format = before + "%" + flag + (width > 0 ? std::to_string(width) : "") + "llu" + after;
             char buffer[64];
             snprintf(buffer, sizeof buffer, format.c_str(), value);
             expected = buffer;
@@ -68,11 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             break;
         }
         case 2: {   // another directive, as written
-            static const char *const others[] = {"d", "lu", "ll", "llx", "x", "%", "c", "l"};
+            static const char *const others[] = {"d", "lu", "ll", "llx", "x", "%", "c", "l", "-s"};
             const std::string digits = next() % 2 != 0 ? std::to_string(next()) : "";
             // (The text after it starts with a sign that no directive takes.)
             const std::string after = "|" + text();
-            format = before + "%" + digits + others[next() % 8] + after;
+            format = before + "%" + digits + others[next() % 9] + after;
             expected = format;
             print(format.c_str(), 0ULL);
             break;

@@ -1,9 +1,13 @@
-// The conversions of balvinor.exe between UTF-16 and UTF-8 against a round
-// trip written apart from them: to_utf8 writes each character's UTF-8 (a
-// pair of surrogates as one character) and a lone surrogate as the three
-// bytes of its unit, or -1 where that does not fit; utf16_length counts the
-// units back; and to_wide takes the bytes back to the same units where no
-// lone surrogate was, and never where one was.
+// The conversions of balvinor.exe between UTF-16 and UTF-8 against the C
+// library's iconv, which knows UTF-16's pairs and UTF-8 on its own: to_utf8
+// writes what iconv makes of the units, but for a lone surrogate, which
+// iconv refuses and which takes the three bytes of its unit (as in WTF-8),
+// or -1 where that does not fit; utf16_length counts the units back; and
+// to_wide, through a MultiByteToWideChar that is iconv too, takes the bytes
+// back to the same units where no lone surrogate was, and never where one
+// was.
+#include <errno.h>
+#include <iconv.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -15,24 +19,36 @@
 
 namespace {
 
-// The bytes of one code (a character, or a lone surrogate's unit).
-void append_utf8(std::string &to, unsigned c)
+// The UTF-8 of the units, and whether a lone surrogate was among them.
+std::string utf8_by_iconv(const std::vector<wchar_t> &units, bool &lone)
 {
-    if (c < 0x80) {
-        to += static_cast<char>(c);
-    } else if (c < 0x800) {
-        to += static_cast<char>(0xc0 | c >> 6);
-        to += static_cast<char>(0x80 | (c & 0x3f));
-    } else if (c < 0x10000) {
-        to += static_cast<char>(0xe0 | c >> 12);
-        to += static_cast<char>(0x80 | (c >> 6 & 0x3f));
-        to += static_cast<char>(0x80 | (c & 0x3f));
-    } else {
-        to += static_cast<char>(0xf0 | c >> 18);
-        to += static_cast<char>(0x80 | (c >> 12 & 0x3f));
-        to += static_cast<char>(0x80 | (c >> 6 & 0x3f));
-        to += static_cast<char>(0x80 | (c & 0x3f));
+    static const iconv_t utf16_to_utf8 = iconv_open("UTF-8", "UTF-16LE");
+    if (utf16_to_utf8 == reinterpret_cast<iconv_t>(-1))
+        abort();
+    iconv(utf16_to_utf8, nullptr, nullptr, nullptr, nullptr);
+    char *in = reinterpret_cast<char *>(const_cast<wchar_t *>(units.data()));
+    size_t in_left = (units.size() - 1) * 2;
+    std::string text;
+    lone = false;
+    while (in_left > 0) {
+        char buffer[256];
+        char *out = buffer;
+        size_t out_left = sizeof buffer;
+        const size_t done = iconv(utf16_to_utf8, &in, &in_left, &out, &out_left);
+        text.append(buffer, out);
+        if (done != static_cast<size_t>(-1) || errno == E2BIG)
+            continue;
+        // A unit that is no character on its own nor with the next one
+        // (EILSEQ), or a high surrogate that ends the text (EINVAL).
+        const unsigned unit = static_cast<unsigned char>(in[0]) | static_cast<unsigned char>(in[1]) << 8;
+        text += static_cast<char>(0xe0 | unit >> 12);
+        text += static_cast<char>(0x80 | (unit >> 6 & 0x3f));
+        text += static_cast<char>(0x80 | (unit & 0x3f));
+        lone = true;
+        in += 2;
+        in_left -= 2;
     }
+    return text;
 }
 
 }  // namespace
@@ -52,19 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     units.push_back(0);
 
-    std::string expected;
-    bool lone = false;
-    for (size_t i = 0; units[i] != 0; ++i) {
-        unsigned c = static_cast<uint16_t>(units[i]);
-        const unsigned low = static_cast<uint16_t>(units[i + 1]);
-        if (c >= 0xd800 && c < 0xdc00 && low >= 0xdc00 && low < 0xe000) {
-            c = 0x10000 + ((c - 0xd800) << 10) + (low - 0xdc00);
-            ++i;
-        } else if (c >= 0xd800 && c < 0xe000) {
-            lone = true;
-        }
-        append_utf8(expected, c);
-    }
+    bool lone;
+    const std::string expected = utf8_by_iconv(units, lone);
 
     // A buffer of exactly the size the first byte asks, so that a write
     // past it is seen.

@@ -1,40 +1,24 @@
-// The stand-in's MultiByteToWideChar: strict UTF-8 to UTF-16, terminator
-// included; 0 where the text is no UTF-8 or does not fit.
+// The stand-in's MultiByteToWideChar, by the C library's iconv from UTF-8
+// to UTF-16LE: 0 where the text is no UTF-8 (a lone surrogate's bytes, an
+// overlong form, a code past U+10FFFF) or does not fit, else the units
+// written, terminator included.
 #include "windows.h"
+
+#include <iconv.h>
+#include <stdlib.h>
+#include <string.h>
 
 int MultiByteToWideChar(unsigned, unsigned, const char *text, int, wchar_t *to, int size)
 {
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(text);
-    int units = 0;
-    for (;;) {
-        unsigned c = *p++, extra, least;
-        if (c < 0x80)
-            extra = 0, least = 0;
-        else if (c >= 0xc2 && c < 0xe0)
-            extra = 1, least = 0x80, c &= 0x1f;
-        else if (c >= 0xe0 && c < 0xf0)
-            extra = 2, least = 0x800, c &= 0x0f;
-        else if (c >= 0xf0 && c < 0xf5)
-            extra = 3, least = 0x10000, c &= 0x07;
-        else
-            return 0;
-        for (unsigned i = 0; i < extra; ++i, ++p) {
-            if ((*p & 0xc0) != 0x80)
-                return 0;
-            c = c << 6 | (*p & 0x3f);
-        }
-        if (c < least || c > 0x10ffff || (c >= 0xd800 && c < 0xe000))
-            return 0;
-        int need = c >= 0x10000 ? 2 : 1;
-        if (units + need > size)
-            return 0;
-        if (need == 2) {
-            to[units++] = static_cast<wchar_t>(0xd800 + ((c - 0x10000) >> 10));
-            to[units++] = static_cast<wchar_t>(0xdc00 + ((c - 0x10000) & 0x3ff));
-        } else {
-            to[units++] = static_cast<wchar_t>(c);
-        }
-        if (c == 0)
-            return units;
-    }
+    static const iconv_t utf8_to_utf16 = iconv_open("UTF-16LE", "UTF-8");
+    if (utf8_to_utf16 == reinterpret_cast<iconv_t>(-1))
+        abort();
+    iconv(utf8_to_utf16, nullptr, nullptr, nullptr, nullptr);
+    char *in = const_cast<char *>(text);
+    size_t in_left = strlen(text) + 1;
+    char *out = reinterpret_cast<char *>(to);
+    size_t out_left = static_cast<size_t>(size) * 2;
+    if (iconv(utf8_to_utf16, &in, &in_left, &out, &out_left) == static_cast<size_t>(-1))
+        return 0;
+    return size - static_cast<int>(out_left / 2);
 }

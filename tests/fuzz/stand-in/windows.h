@@ -2,7 +2,7 @@
 // built for Linux with a 16-bit wchar_t, the one function they call of
 // Windows: MultiByteToWideChar from strict UTF-8 (a lone surrogate's bytes,
 // an overlong form or a code past U+10FFFF fail, as MB_ERR_INVALID_CHARS
-// asks), for a terminated text (length -1).
+// asks), for a terminated text (length -1), made by the C library's iconv.
 #pragma once
 
 #define CP_UTF8 65001u
