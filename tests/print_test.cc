@@ -63,9 +63,13 @@ TEST(Print, TextsAndUnknownDirectives)
     out.clear();
     print("\n%s (%s)", "DOOM.EXE", "doom.exe");
     EXPECT_EQ(out, "\nDOOM.EXE (doom.exe)");
+    // A width and the 0 flag, as printf takes them.
+    out.clear();
+    print("[%5s][%1s][%08llu][%02llu]", "ab", "abc", 709905ULL, 123ULL);
+    EXPECT_EQ(out, "[   ab][abc][00709905][123]");
     // What the formatter does not know comes out as written, and the
     // format's end is its end.
-    for (const char *format : {"%d", "%lu", "%8lu", "size %", "100%% sure", "%8"})
+    for (const char *format : {"%d", "%lu", "%8lu", "%-8s", "size %", "100%% sure", "%8"})
         EXPECT_EQ(printed(format), format);
 }
 
