@@ -91,9 +91,7 @@ std::string run_probe(const std::string &dir, std::vector<std::string> argv,
 // Runs the probe (argv, in dir, on RACE.EXE) once for each change that a
 // test makes to a file of 709,905 bytes that begins with MZ between the
 // probe's look-up and its open, and expects the open to reach it only where
-// it is the very file that was looked up and sized; on Windows, whose
-// search gives nothing that tells one file from another of the same size,
-// also where another file of that size took its name.
+// it is the very file that was looked up and sized.
 void expect_file_changes(const std::string &dir, const std::vector<std::string> &argv, target t);
 
 // The names of those tools that are not on PATH, separated by blanks.

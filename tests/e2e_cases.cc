@@ -208,7 +208,7 @@ void expect_file_changes(const std::string &dir, const std::vector<std::string> 
              make_file(path + ".new", "MZ", 709905);
              std::filesystem::rename(path + ".new", path);
          },
-         windows},
+         0},
         {"written to a smaller size",
          [](const std::string &path) { std::filesystem::resize_file(path, 12); }, 0},
         {"written to a larger size",

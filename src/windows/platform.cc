@@ -14,7 +14,6 @@
 namespace {
 
 WIN32_FIND_DATAW found;
-uint64_t found_size;
 // A stored name of up to MAX_PATH - 1 units, in UTF-8.
 char found_name[3 * MAX_PATH];
 char found_path[path_size + sizeof found_name];
@@ -67,10 +66,9 @@ bool find_file(const char *path, dir_entry &entry)
     FindClose(search);
     if (!ordinary)
         return false;
-    found_size = uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
     entry.name = found_name;
     entry.path = found_path;
-    entry.size = found_size;
+    entry.size = uint64_t{found.nFileSizeHigh} << 32 | found.nFileSizeLow;
     return true;
 }
 
@@ -83,8 +81,9 @@ unsigned path_length(const char *path)
 // What is opened must be a file on a disk, and the one that was found: a
 // name swapped since the search, or one that the search saw as a file but
 // that is something else (Wine shows Linux's devices and FIFOs so, as
-// Z:\dev\zero), is not read. A file of another size in its place is one
-// that vanished.
+// Z:\dev\zero), is not read. The search gives no file's identity, so a
+// file whose size, times or attributes are not those the search saw is
+// another one in its place, or one written since: the found one vanished.
 int open_input(const char *path)
 {
     if (!to_wide(path, wide, sizeof wide / sizeof *wide))
@@ -95,9 +94,12 @@ int open_input(const char *path)
     // The C library gives the handle as a number, which only a cast makes one.
     // NOLINTNEXTLINE(performance-no-int-to-ptr)
     HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
-    LARGE_INTEGER size;
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size) ||
-        static_cast<uint64_t>(size.QuadPart) != found_size) {
+    BY_HANDLE_FILE_INFORMATION opened;
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &opened) ||
+        opened.nFileSizeHigh != found.nFileSizeHigh || opened.nFileSizeLow != found.nFileSizeLow ||
+        CompareFileTime(&opened.ftLastWriteTime, &found.ftLastWriteTime) != 0 ||
+        CompareFileTime(&opened.ftCreationTime, &found.ftCreationTime) != 0 ||
+        opened.dwFileAttributes != found.dwFileAttributes) {
         _close(fd);
         return no_file;
     }
