@@ -16,15 +16,6 @@ function(cross_build option compiler toolchain folder what why_not)
   optional_program(${option} "${compiler}" "${what}" "${why_not}")
   set(${option} ${${option}} PARENT_SCOPE)
   set(toolchain_file ${CMAKE_SOURCE_DIR}/cmake/toolchains/${toolchain})
-  # A folder configured with another toolchain file (one since moved) would
-  # keep it: it is made afresh.
-  file(GLOB systems ${CMAKE_BINARY_DIR}/${folder}/CMakeFiles/*/CMakeSystem.cmake)
-  foreach(system IN LISTS systems)
-    file(STRINGS ${system} used REGEX "^include\\(")
-    if(NOT used STREQUAL "include(\"${toolchain_file}\")")
-      file(REMOVE_RECURSE ${CMAKE_BINARY_DIR}/${folder})
-    endif()
-  endforeach()
   if(${option})
     ExternalProject_Add(balvinor_${folder}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}

@@ -8,12 +8,6 @@
 #   optional_program(OPTION "${CAN_BUILD}" WHAT WHY_NOT)
 # sets OPTION in the caller's scope.
 function(optional_program option can_build what why_not)
-  # A build folder of an older Balvinor kept the last choice as an option of
-  # its own making ("Build the ..."); that one was never the user's.
-  get_property(help CACHE ${option} PROPERTY HELPSTRING)
-  if(help MATCHES "^Build ")
-    unset(${option} CACHE)
-  endif()
   if(DEFINED CACHE{${option}})
     set(chosen ${${option}})
     if(chosen AND NOT can_build)

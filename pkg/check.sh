@@ -45,7 +45,8 @@ reachable_folder() {
 
 # as_another_packager COMMAND...: runs a recipe as another packager's machine
 # runs it: as another user (where the check runs as root), in another time
-# zone, with a umask that leaves others nothing, with a temporary folder on
+# zone and another locale (American English, whose order of names is not
+# the bytes'), with a umask that leaves others nothing, with a temporary folder on
 # tmpfs, whose order of entries is another file system's, and two seconds
 # at least after the release was made (a zip's times have two seconds'
 # resolution); with the release's time, which a packager takes from the
@@ -58,8 +59,12 @@ as_another_packager() {
     done
     tmp=$(mktemp -d /dev/shm/balvinor-packager.XXXXXX)
     chmod 777 "$tmp"
+    need localedef
+    localedef -i en_US -f UTF-8 "$tmp/en_US.UTF-8" 2>/dev/null || fail "localedef cannot make en_US.UTF-8"
+    chmod -R go+rX "$tmp/en_US.UTF-8"
     [ "$(id -u)" = 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     "${user[@]}" env TZ=XYZ-13:45 TMPDIR="$tmp" SOURCE_DATE_EPOCH="$epoch" \
+        LOCPATH="$tmp" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         bash -c 'umask 077 && exec "$@"' packager "$@" || status=$?
     rm -rf "$tmp"
     return $status

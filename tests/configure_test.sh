@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A build folder configured before the other systems' tools were there takes
 # them up once they are: CMake is kept from finding any program first, then
-# configures the same folder again as it is. An option set on the command
-# line stays as set.
+# configures the same folder again as it is. Each option that the README
+# gives to leave a program out does, and stays as set; and a build that is
+# not static, not Release or sanitized makes no release.
 #   tests/configure_test.sh SOURCE_DIR WHAT...
 # (WHAT: each cross-built program, as the configure names it.)
 set -euo pipefail
@@ -12,11 +13,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
 # Outside CI a program that cannot be built is left out rather than an error.
+# (Its output goes to $log, $work/log unless the caller names another.)
 configure_in() {
-    local build=$1
+    local build=$1 to=${log:-$work/log}
     shift
-    env -u CI cmake -S "$src" -B "$work/$build" -DBALVINOR_TESTS=OFF "$@" > "$work/log" 2>&1 ||
-        { cat "$work/log"; fail "cmake $*"; }
+    env -u CI cmake -S "$src" -B "$work/$build" -DBALVINOR_TESTS=OFF "$@" > "$to" 2>&1 ||
+        { cat "$to"; fail "cmake $*"; }
 }
 configure() { configure_in build "$@"; }
 left_out() { grep " left out: " "$work/log" || true; }
@@ -38,9 +40,37 @@ done
 configure -UCMAKE_IGNORE_PATH
 [ "$(left_out)" = "$leaves_out" ] || { cat "$work/log"; fail "a program is still left out once its tools are there"; }
 
-configure -DBALVINOR_WINDOWS=OFF
-grep -q "the 64-bit Windows program left out: BALVINOR_WINDOWS is set OFF" "$work/log" ||
-    { cat "$work/log"; fail "no word that BALVINOR_WINDOWS=OFF left the program out"; }
-configure
-left_out | grep -q "BALVINOR_WINDOWS is set OFF" || { cat "$work/log"; fail "BALVINOR_WINDOWS=OFF did not stay as set"; }
+# Each -DOPTION=OFF that the README gives to leave a program out (an option
+# that this build keeps no choice of, unlike BALVINOR_STATIC's) leaves it
+# out, and stays as set at the next configure.
+mapfile -t options < <(grep -o -- '-DBALVINOR_[A-Z0-9_]*=OFF' "$src/README.md" | sed 's/^-D//; s/=OFF$//' |
+    sort -u | while read -r option; do
+        grep -q "^$option:" "$work/reference/CMakeCache.txt" || echo "$option"
+    done)
+[ ${#options[@]} -gt 0 ] || fail "the README names no option that leaves a program out"
+for option in "${options[@]}"; do
+    (log=$work/$option.first configure_in "$option" "-D$option=OFF" &&
+        log=$work/$option.again configure_in "$option") > /dev/null 2>&1 &
+done
+wait
+for option in "${options[@]}"; do
+    for run in first again; do
+        grep -q " left out: $option is set OFF" "$work/$option.$run" 2>/dev/null ||
+            { cat "$work/$option.$run"; fail "-D$option=OFF did not leave a program out ($run configure)"; }
+    done
+done
+
+# The release is made only from a static Release build without sanitizers.
+refused() {
+    log=$work/$1.log configure_in "$1" -DBALVINOR_CROSS=OFF "${@:2}"
+    ! cmake --build "$work/$1" --target release > "$work/$1/release.log" 2>&1 &&
+        grep -q "The release needs what this build leaves out: .*a static Release build" "$work/$1/release.log"
+}
+refused release || true
+grep -q "a static Release build" "$work/release/release.log" &&
+    { cat "$work/release/release.log"; fail "the release refuses a static Release build"; }
+for build in -DBALVINOR_STATIC=OFF -DCMAKE_BUILD_TYPE=Debug -DBALVINOR_SANITIZE=ON; do
+    refused "refused$build" "$build" ||
+        { cat "$work/refused$build/release.log"; fail "the release of a build with $build is not refused"; }
+done
 echo "PASSED"
