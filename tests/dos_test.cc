@@ -16,6 +16,10 @@ namespace {
 const std::string deep_folder =
     "FOLDER01\\FOLDER02\\FOLDER03\\FOLDER04\\FOLDER05\\FOLDER06\\FOLDER07\\FOLDR08";
 const std::string deep_doom = deep_folder + "\\DOOM.EXE";
+// The same folders after a drive, without its root: 79 characters typed,
+// a match of 79 after the drive's letter and colon.
+const std::string deep_on_c = "C:" + deep_folder + "\\DOOM.*";
+const std::string deep_on_a = "A:" + deep_folder + "\\DOOM.*";
 // A folder of 66 characters beside FOLDR08, holding a name of 12.
 const std::string folder66 = deep_folder.substr(0, deep_folder.rfind('\\')) + "\\AB\\";
 
@@ -79,6 +83,10 @@ const std::vector<e2e_case> dos_only = {
     {"79 characters through eight folders", {deep_doom}, doom_at(deep_doom), dos},
     {"79 characters through eight folders, with a wildcard", {deep_folder + "\\DOOM.EX?"},
      doom_at(deep_folder + "\\DOOM.EX?"), dos},
+    {"a wildcard after a drive whose match is 79 characters after it", {deep_on_c},
+     doom_at(deep_on_c), dos},
+    {"the same on a FAT image", {deep_on_a},
+     verdict("DOOM.EXE (" + deep_on_a + ")        2 bytes (id: MZ)", unknown), dos},
     {"a wildcard in a folder of 66 characters finds a name of 12", {folder66 + "*.EXE"},
      verdict("ABCDEFGH.EXE (" + folder66 + "*.EXE)   709905 bytes (id: MZ)", doom19), dos},
 
@@ -119,6 +127,15 @@ void make_floppy(const std::string &dir)
     run_checked({"mformat", "-C", "-f", "1440", "-v", "BALVINOR", "-i", image, "::"});
     run_checked({"mmd", "-i", image, "::/PAD", "::/PAD/SUB"});
     run_checked({"mcopy", "-i", image, dir + "/PAD/DOOM.EXE", "::/PAD/DOOM.EXE"});
+    std::string folder = "::/";
+    for (char c : deep_folder + "\\") {
+        if (c == '\\')
+            run_checked({"mmd", "-i", image, folder});
+        folder += c == '\\' ? '/' : c;
+    }
+    // (Small, as a floppy holds two DOOM.EXEs at most.)
+    make_file(dir + "/floppy-DOOM.EXE", "MZ", 2);
+    run_checked({"mcopy", "-i", image, dir + "/floppy-DOOM.EXE", folder + "DOOM.EXE"});
     // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
     run_checked({"mmd", "-i", image, "::/D1.EXE"});
     for (const auto &f : files) {
