@@ -150,6 +150,9 @@ public:
         run_checked(without_tmpdir({"wineserver", "-p"}));
         loader = loader_for(exe);
         run_checked(wine(loader, {"wineboot"}), dir);
+        // Drive A:, the first letter there is, is the fixtures' folder.
+        if (symlink(dir.c_str(), (dir + "/prefix/dosdevices/a:").c_str()) != 0)
+            throw std::runtime_error("cannot make drive A:");
 
         make_fixtures(dir);
         // Drive C:, for paths short and in the device namespace, and a
@@ -273,9 +276,11 @@ TEST_F(Windows, WhatOnlyWindowsHas)
     const std::string smiley259 = std::string(253, 's') + "\xf0\x9f\x98\x80.EXE";
     const std::string smiley260 = std::string(254, 's') + "\xf0\x9f\x98\x80.EXE";
     const std::string greek_doom = "GREEK\\" + console_paths[1];
-    // The fixtures' folder on drive Z:, Linux's root, in the device namespace.
+    // The fixtures' folder in the device namespace on the first drive and
+    // the last: A:, and Z:, Linux's root.
     std::string fixtures_on_z = "\\\\.\\Z:" + dir + "\\DOOM.EXE";
     std::replace(fixtures_on_z.begin(), fixtures_on_z.end(), '/', '\\');
+    const std::string fixtures_on_a = "\\\\.\\A:\\DOOM.EXE";
     expect_runs({
         {"a forward slash", {"GAMES/DOOM2.EXE"},
          verdict("DOOM2.EXE (GAMES/DOOM2.EXE)   709905 bytes (id: MZ)", doom19), windows},
@@ -313,6 +318,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          verdict("D.EXE (//./C:/T/D.EXE)   709905 bytes (id: MZ)", doom19), windows},
         {"a wildcard in the device namespace", {"\\\\.\\C:\\T\\D*.EXE"},
          verdict("D.EXE (\\\\.\\C:\\T\\D*.EXE)   709905 bytes (id: MZ)", doom19), windows},
+        {"a file of drive A: in the device namespace", {fixtures_on_a},
+         verdict("DOOM.EXE (" + fixtures_on_a + ")   709905 bytes (id: MZ)", doom19), windows},
         {"a file of drive Z: in the device namespace", {fixtures_on_z},
          verdict("DOOM.EXE (" + fixtures_on_z + ")   709905 bytes (id: MZ)", doom19), windows},
         {"the device NUL by its own path", {"\\\\.\\NUL"}, not_found("\\\\.\\NUL"), windows},
