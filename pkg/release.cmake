@@ -1,7 +1,9 @@
 # `cmake --build build --target release` writes every download into
 # build/release, from the programs this build makes and tests: the recipes
 # are in this folder, one folder a kind of download. Each Linux program goes
-# in as its own build installs it, stripped by that build's own tools.
+# in as its own build installs it, then stripped by GNU strip of its machine
+# (whatever compiler made it: clang's llvm-strip 14 cannot strip the static
+# program), and a strip that fails stops the release.
 #
 # release_inputs lists what each recipe is given, as KIND:NAME=VALUE, and
 # release_checks what each check is given: every input, and the checks of
@@ -13,16 +15,25 @@ set(release_programs balvinor balvinor_windows balvinor_windows32 balvinor_com b
 set(release_inputs "")
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
 set(release_installs "")
+set(release_missing "")
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
   if(toolchain)
     list(APPEND release_programs balvinor_${machine})
     set(folder ${CMAKE_BINARY_DIR}/${machine})
+    set(strip ${toolchain}-strip)
   else()
     set(folder ${CMAKE_BINARY_DIR})
+    set(strip strip)
   endif()
-  list(APPEND release_installs COMMAND ${CMAKE_COMMAND} --install ${folder} --strip
-                                       --prefix ${release_stage}/${machine})
+  find_program(BALVINOR_STRIP_${machine} ${strip})
+  if(NOT BALVINOR_STRIP_${machine})
+    unset(BALVINOR_STRIP_${machine} CACHE)
+    list(APPEND release_missing ${strip})
+  endif()
+  list(APPEND release_installs
+    COMMAND ${CMAKE_COMMAND} --install ${folder} --prefix ${release_stage}/${machine}
+    COMMAND ${BALVINOR_STRIP_${machine}} ${release_stage}/${machine}/${CMAKE_INSTALL_BINDIR}/balvinor)
   list(APPEND release_inputs linux:${machine}=${release_stage}/${machine})
   set(inputs linux_${machine})
   if(debian_arch)
@@ -41,7 +52,6 @@ list(APPEND release_inputs windows:win64=${BALVINOR_EXE} windows:win32=${BALVINO
                            freedos:dos=$<TARGET_FILE:balvinor_com> page:html=${BALVINOR_PAGE})
 set(release_checks ${release_inputs} debian:source= ${install_check})
 
-set(release_missing)
 foreach(program IN LISTS release_programs)
   if(NOT TARGET ${program})
     list(APPEND release_missing ${program})
