@@ -10,9 +10,11 @@
 # the Debian source package and of installing the .deb of the build's own
 # machine. For a check of a Linux machine's program, release_machine_KIND_NAME
 # names the machine and release_emulator_KIND_NAME gives the words that run
-# its program here.
+# its program here; release_another_compiler lists the checks (as KIND_NAME)
+# of what this build's compiler does not make.
 set(release_programs balvinor balvinor_windows balvinor_windows32 balvinor_com balvinor_web)
 set(release_inputs "")
+set(release_another_compiler "")
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
 set(release_installs "")
 set(release_missing "")
@@ -47,10 +49,21 @@ foreach(row IN LISTS linux_machines)
     set(release_machine_${input} ${machine})
     set(release_emulator_${input} ${emulator})
   endforeach()
+  if(toolchain)
+    list(APPEND release_another_compiler linux_${machine})
+  endif()
 endforeach()
 list(APPEND release_inputs windows:win64=${BALVINOR_EXE} windows:win32=${BALVINOR_EXE32}
                            freedos:dos=$<TARGET_FILE:balvinor_com> page:html=${BALVINOR_PAGE})
 set(release_checks ${release_inputs} debian:source= ${install_check})
+# The checks of programs that another compiler than this build's makes: the
+# cross-built ones', and the .debs', which Debian's own build compiles.
+list(APPEND release_another_compiler windows_win64 windows_win32 page_html)
+foreach(input IN LISTS release_checks)
+  if(input MATCHES "^debian:([^=]*)=")
+    list(APPEND release_another_compiler debian_${CMAKE_MATCH_1})
+  endif()
+endforeach()
 
 foreach(program IN LISTS release_programs)
   if(NOT TARGET ${program})
