@@ -24,8 +24,19 @@ configure() { configure_in build "$@"; }
 left_out() { grep " left out: " "$work/log" || true; }
 
 # What this machine leaves out, configured afresh.
-configure_in reference
+mkdir "$work/reference"
+echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$work/reference/CMakeGraphVizOptions.cmake"
+configure_in reference --graphviz="$work/targets.dot"
 leaves_out=$(left_out)
+
+# The release builds every program it ships before it takes them, so that
+# it never ships one older than the sources (BALVINOR_RELEASE_PROGRAMS: the
+# build's list of them, where it has a release).
+if [ -n "${BALVINOR_RELEASE_PROGRAMS:-}" ]; then
+    built_first=$(sed -n 's|.*// release -> ||p' "$work/targets.dot" | sort | xargs)
+    [ "$built_first" = "$(tr ' ' '\n' <<<"$BALVINOR_RELEASE_PROGRAMS" | sort | xargs)" ] ||
+        fail "the release builds first $built_first, not every program it ships: $BALVINOR_RELEASE_PROGRAMS"
+fi
 
 # Nothing on the usual paths, but what the host build itself needs.
 configure "-DCMAKE_IGNORE_PATH=/usr/local/bin;/usr/bin;/bin;/usr/local/sbin;/usr/sbin;/sbin" \
