@@ -34,12 +34,16 @@ archive=$release/balvinor-$version.tar.gz
 [ -e "$archive" ] && epoch=$(tar -xzOf "$archive" "balvinor-$version/pkg/source/date")
 
 # A folder of its own below /tmp, which another user can reach, as the
-# temporary folder need not let it; it goes with the check.
+# temporary folder need not let it; it goes with the check. (Each is made
+# in one that this shell made, since a caller takes it through a subshell,
+# whose own list of what to remove would be lost.)
+reachable=$(mktemp -d /tmp/balvinor-check.XXXXXX)
+cleanup+=("$reachable")
+chmod 755 "$reachable"
 reachable_folder() {
     local folder
-    folder=$(mktemp -d /tmp/balvinor-check.XXXXXX)
+    folder=$(mktemp -d "$reachable/XXXXXX")
     chmod 755 "$folder"
-    cleanup+=("$folder")
     echo "$folder"
 }
 
