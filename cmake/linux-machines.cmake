@@ -1,7 +1,10 @@
 # The Linux machines Balvinor is built for, one row each: the name of the
-# machine in the downloads; the toolchain file (cmake/toolchains/NAME.cmake,
-# whose compiler is NAME-g++; "-" for the program of the machine the build
-# runs on); the qemu user-mode emulator that runs its tests on another
+# machine in the downloads, which a user matches to what `uname -m` says
+# (mostly the same; armv6 is the oldest ARM that its program runs on, and
+# serves every armv6l, armv7l and armv8l); the toolchain file
+# (cmake/toolchains/TRIPLET.cmake, whose compiler is TRIPLET-g++ and whose
+# CMAKE_SYSTEM_PROCESSOR is the triplet's first word; "-" for the program of
+# the machine the build runs on); the qemu user-mode emulator that runs its tests on another
 # machine, and the processor it emulates ("-" for its default); Debian's
 # name of the architecture ("-" for a machine with no .deb of its own), and
 # the build profile of its .deb.

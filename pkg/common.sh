@@ -33,7 +33,8 @@ case $SOURCE_DATE_EPOCH in
 esac
 export SOURCE_DATE_EPOCH
 
-# Sets every time below a folder to the release's.
+# Sets every time below a folder to the release's, for an archive whose
+# tool takes the files' own times.
 stamp() {
     find "$1" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 }
@@ -41,13 +42,13 @@ stamp() {
 # tar_gz OUT DIR NAME: the folder NAME in DIR, owners, modes, order and
 # times fixed.
 tar_gz() {
-    stamp "$2/$3"
     tar -C "$2" --sort=name --owner=0 --group=0 --numeric-owner --mode=u=rwX,go=rX \
         --format=gnu --mtime="@$SOURCE_DATE_EPOCH" -cf - "$3" | gzip -9n > "$1"
 }
 
 # zip_folder OUT DIR: everything below DIR, in name order, deflated, with no
-# owners or extra times.
+# owners or extra times. (zip takes each file's own time, which no option
+# sets, so every time is the release's first.)
 zip_folder() {
     stamp "$2"
     rm -f "$1"

@@ -1,9 +1,7 @@
-// What the front end offers each target's start-up: the run with a command
-// line, which each system's own entry hands on (src/posix/start.cc,
-// src/windows/start.cc, src/dos/start.S); and, for a target that starts a run
-// without one, the web page, where a file's name is no argument to be parsed
-// (a file may be named --help), the banner and the run after the argument
-// rules.
+// What the front end offers each system's start-up. A program's entry
+// hands on its command line. The web page has none: a file's name is never
+// an argument (a file may be named --help), so the page takes the banner
+// and the run after the argument rules.
 #pragma once
 
 // The run of a command line, as main takes it; gives the exit status. Of C

@@ -4,6 +4,4 @@
 # Debian's armel libraries, which are ARMv5 code (armhf's are ARMv7), and
 # linked statically, so that it needs no float ABI of the system.
 #   cmake -S . -B build-armv6 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/arm-linux-gnueabi.cmake
-set(CMAKE_SYSTEM_PROCESSOR arm)
-set(linux_triplet arm-linux-gnueabi)
 include(${CMAKE_CURRENT_LIST_DIR}/../linux-cross.cmake)

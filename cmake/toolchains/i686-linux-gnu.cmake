@@ -1,6 +1,4 @@
 # Cross-building the Linux program for 32-bit x86, a Pentium Pro or later
 # (Debian: g++-i686-linux-gnu):
 #   cmake -S . -B build-i686 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/i686-linux-gnu.cmake
-set(CMAKE_SYSTEM_PROCESSOR i686)
-set(linux_triplet i686-linux-gnu)
 include(${CMAKE_CURRENT_LIST_DIR}/../linux-cross.cmake)
