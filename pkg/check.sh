@@ -1,13 +1,12 @@
 # shellcheck shell=bash
 # What the checks of the release share, sourced by each pkg/KIND/check and
-# by pkg/check-release: the checks meet each download as a user would,
-# unpacked into an empty folder (or installed, for the Debian package), then
-# run. A check is called with the release folder, the version, the build
-# folder and the end-to-end test program, then the one input of its kind's
-# recipe that it checks, as NAME=VALUE; for a Linux machine's input,
-# BALVINOR_MACHINE names the machine and BALVINOR_EMULATOR gives the words
-# (one a line) that run its programs on this one. Exit 77 tells CTest that
-# a tool is missing (a failure in CI).
+# by pkg/check-release. A check meets a download as a user does: unpacked
+# into an empty folder (the .deb installed), then run. Its arguments are the
+# release folder, the version, the build folder, the end-to-end test
+# program and the input of its kind's recipe that it checks, as NAME=VALUE.
+# For a Linux machine, BALVINOR_MACHINE names it and BALVINOR_EMULATOR gives
+# the words, one a line, that run its programs here. Exit 77 tells CTest
+# that a tool is missing; in CI that is a failure.
 set -euo pipefail
 # shellcheck disable=SC2034 # build is for the checks that source this file
 release=$1 version=$2 build=$3 e2e=$4 input=${5:-}
@@ -33,10 +32,9 @@ export TMPDIR=$work
 archive=$release/balvinor-$version.tar.gz
 [ -e "$archive" ] && epoch=$(tar -xzOf "$archive" "balvinor-$version/pkg/source/date")
 
-# A folder of its own below /tmp, which another user can reach, as the
-# temporary folder need not let it; it goes with the check. (Each is made
-# in one that this shell made, since a caller takes it through a subshell,
-# whose own list of what to remove would be lost.)
+# reachable_folder: a new folder that another user can reach, below /tmp,
+# as the temporary folder may not let them. All are made in one that the
+# check removes, since each caller takes its folder through a subshell.
 reachable=$(mktemp -d /tmp/balvinor-check.XXXXXX)
 cleanup+=("$reachable")
 chmod 755 "$reachable"
@@ -47,15 +45,18 @@ reachable_folder() {
     echo "$folder"
 }
 
-# as_another_packager COMMAND...: runs a recipe as another packager's machine
-# runs it: as another user (where the check runs as root), in another time
-# zone and another locale (American English, whose order of names is not
-# the bytes'), with a umask that leaves others nothing, with a temporary folder on
-# tmpfs, whose order of entries is another file system's, and two seconds
-# at least after the release was made (a zip's times have two seconds'
-# resolution); with the release's time, which a packager takes from the
-# sources. The recipe's sources and inputs must be in a
-# reachable_folder, its output folder too, open to all.
+# as_another_packager COMMAND...: runs a recipe as another packager's
+# machine would, so that nothing of this one reaches the bytes:
+# - another user (where the check runs as root), with a umask that leaves
+#   others nothing;
+# - another time zone, and another locale (American English, whose order of
+#   names is not the bytes');
+# - a temporary folder on tmpfs, whose order of entries is another file
+#   system's;
+# - two seconds at least after the release was made, as a zip's times have
+#   two seconds' resolution.
+# The release's time is given, as a packager takes it from the sources. The
+# recipe's sources, inputs and output folder must be in a reachable_folder.
 as_another_packager() {
     local tmp user=() status=0
     while [ "$(date +%s)" -lt $(($(stat -c %Y "$release/SHA256SUMS") + 2)) ]; do
@@ -164,9 +165,9 @@ manual() {
 }
 
 # run_shared_table PROGRAM: the shared table on a Linux program of the
-# input's machine, where it is meant to run: under its emulator where this
-# machine is another. A program for ARMvN holds no code of a newer ARM,
-# which its emulated processor would not run either.
+# input's machine, under its emulator where this machine is another. A
+# program for ARMvN must hold no newer ARM's code: the emulated processor
+# would not run it either.
 run_shared_table() {
     local emulator=()
     [ -n "${BALVINOR_EMULATOR:-}" ] && mapfile -t emulator <<<"$BALVINOR_EMULATOR"
