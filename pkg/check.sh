@@ -97,7 +97,7 @@ shipped_texts() {
         case $form in
         same) cat "$src/$source" ;;
         crlf) sed 's/$/\r/' "$src/$source" ;;
-        man) sed "s/@PROJECT_VERSION@/$version/g" "$src/$source" ;;
+        man) "$src/pkg/fill" "$src/$source" PROJECT_VERSION="$version" ;;
         esac | cmp -s - "$1/$shipped" || fail "$shipped is not $source"
     done
 }

@@ -62,9 +62,8 @@ manual_text() {
     local name
     case $1 in dos) name=MS-DOS ;; windows) name=Windows ;; esac
     { echo ".nr $1 1"
-      sed -e "s/^\.Os .*/.Os Balvinor $2/" -e "s/@PROJECT_VERSION@/$2/g" \
-          -e "/^\.Dd /a .ds doc-volume-ds-1 Balvinor $2 for $name\n.nr doc-hyphen-flags 0" \
-          "$src/doc/balvinor.1.in"
+      "$src/pkg/fill" "$src/doc/balvinor.1.in" PROJECT_VERSION="$2" | sed -e "s/^\.Os .*/.Os Balvinor $2/" \
+          -e "/^\.Dd /a .ds doc-volume-ds-1 Balvinor $2 for $name\n.nr doc-hyphen-flags 0"
     } | GROFF_NO_SGR=1 groff -mandoc -Tascii -rLL=76n | col -bx
 }
 
