@@ -134,6 +134,11 @@ lintian_clean() {
     return $status
 }
 
+# page_module PAGE: the WebAssembly module that the page inlines, as bytes.
+page_module() {
+    sed -n '/id="module">$/,/^<\/script>$/p' "$1" | sed '1d;$d' | base64 -d
+}
+
 # names_of ZIP: the names in a zip, one a line.
 names_of() { unzip -Z1 "$1" | sort; }
 

@@ -72,16 +72,19 @@ for option in "${options[@]}"; do
 done
 
 # The release is made only from a static Release build without sanitizers.
-refused() {
+# Each build here leaves the cross-built programs out, so its release is
+# always refused; what matters is whether the refusal names the build.
+refusal() {
     log=$work/$1.log configure_in "$1" -DBALVINOR_CROSS=OFF "${@:2}"
-    ! cmake --build "$work/$1" --target release > "$work/$1/release.log" 2>&1 &&
-        grep -q "The release needs what this build leaves out: .*a static Release build" "$work/$1/release.log"
+    ! cmake --build "$work/$1" --target release > "$work/$1.release" 2>&1 ||
+        fail "a release was made without the cross-built programs"
 }
-refused release || true
-grep -q "a static Release build" "$work/release/release.log" &&
-    { cat "$work/release/release.log"; fail "the release refuses a static Release build"; }
+refusal static
+grep -q "a static Release build" "$work/static.release" &&
+    { cat "$work/static.release"; fail "the release refuses a static Release build"; }
 for build in -DBALVINOR_STATIC=OFF -DCMAKE_BUILD_TYPE=Debug -DBALVINOR_SANITIZE=ON; do
-    refused "refused$build" "$build" ||
-        { cat "$work/refused$build/release.log"; fail "the release of a build with $build is not refused"; }
+    refusal "refused$build" "$build"
+    grep -q "The release needs what this build leaves out: .*a static Release build" "$work/refused$build.release" ||
+        { cat "$work/refused$build.release"; fail "the release of a build with $build is not refused"; }
 done
 echo "PASSED"
