@@ -1,7 +1,7 @@
 # The programs for other systems, each cross-built in a folder of its own
 # where its compiler is installed.
 include(ExternalProject)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-machines.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/machines.cmake)
 
 # cross_build(OPTION COMPILER TOOLCHAIN FOLDER WHAT WHY_NOT): COMPILER is the
 # compiler found for it, or empty; TOOLCHAIN a file in cmake/toolchains.
@@ -39,32 +39,23 @@ macro(cross_build_with option compiler toolchain folder what)
               "there is no ${compiler}")
 endmacro()
 
-cross_build_with(BALVINOR_WINDOWS x86_64-w64-mingw32-g++-posix mingw-w64.cmake windows
-                 "the 64-bit Windows program")
-if(BALVINOR_WINDOWS)
-  set(BALVINOR_EXE ${CMAKE_BINARY_DIR}/windows/balvinor.exe)
-endif()
-cross_build_with(BALVINOR_WINDOWS32 i686-w64-mingw32-g++-posix mingw-w64-i686.cmake windows32
-                 "the 32-bit Windows program")
-if(BALVINOR_WINDOWS32)
-  set(BALVINOR_EXE32 ${CMAKE_BINARY_DIR}/windows32/balvinor.exe)
-endif()
+# Each Windows machine of the table, built in the folder of its row's name.
+foreach(row IN LISTS windows_machines)
+  windows_machine("${row}")
+  string(TOUPPER ${name} option)
+  string(REGEX MATCH "^[^-]+" processor ${triplet})
+  cross_build_with(BALVINOR_${option} ${triplet}-g++-posix ${triplet}.cmake ${name}
+                   "the ${processor} Windows program")
+endforeach()
 
-# The static Linux program of each other machine of the table, built in the
-# folder of the machine's name. BALVINOR_LINUX_BUILDS lists each machine
-# built as MACHINE=BUILD_FOLDER, this build's own first.
-set(BALVINOR_LINUX_BUILDS "")
+# The static Linux program of each machine of the table but the build
+# machine's own, built in the folder of the machine's name.
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
-  if(NOT toolchain)
-    list(APPEND BALVINOR_LINUX_BUILDS ${machine}=${CMAKE_BINARY_DIR})
-    continue()
-  endif()
-  string(TOUPPER ${machine} name)
-  cross_build_with(BALVINOR_${name} ${toolchain}-g++ ${toolchain}.cmake ${machine}
-                   "the ${machine} Linux program")
-  if(BALVINOR_${name})
-    list(APPEND BALVINOR_LINUX_BUILDS ${machine}=${CMAKE_BINARY_DIR}/${machine})
+  if(NOT native)
+    string(TOUPPER ${machine} option)
+    cross_build_with(BALVINOR_${option} ${triplet}-g++ ${triplet}.cmake ${machine}
+                     "the ${machine} Linux program")
   endif()
 endforeach()
 

@@ -8,30 +8,33 @@
 # release_inputs lists what each recipe is given, as KIND:NAME=VALUE, and
 # release_checks what each check is given: every input, and the checks of
 # the Debian source package and of installing the .deb of the build's own
-# machine. For a check of a Linux machine's program, release_machine_KIND_NAME
-# names the machine and release_emulator_KIND_NAME gives the words that run
-# its program here; release_another_compiler lists the checks (as KIND_NAME)
-# of what this build's compiler does not make.
-set(release_programs balvinor balvinor_windows balvinor_windows32 balvinor_com balvinor_web)
+# machine. release_environment_KIND_NAME lists what the check of a Linux or
+# Windows machine's program is told of its row, as VARIABLE=VALUE;
+# release_another_compiler lists the checks (as KIND_NAME) of what this
+# build's compiler does not make.
+set(release_programs balvinor balvinor_com balvinor_web)
 set(release_inputs "")
 set(release_another_compiler "")
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
 set(release_installs "")
 set(release_missing "")
+set(install_check "")
+set(build_machine "")
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
-  if(toolchain)
+  if(native)
+    set(build_machine ${machine})
+    set(folder ${CMAKE_BINARY_DIR})
+    set(install_check debian:install=${debian_arch})
+  else()
     list(APPEND release_programs balvinor_${machine})
     set(folder ${CMAKE_BINARY_DIR}/${machine})
-    set(strip ${toolchain}-strip)
-  else()
-    set(folder ${CMAKE_BINARY_DIR})
-    set(strip strip)
+    list(APPEND release_another_compiler linux_${machine})
   endif()
-  find_program(BALVINOR_STRIP_${machine} ${strip})
+  find_program(BALVINOR_STRIP_${machine} ${triplet}-strip)
   if(NOT BALVINOR_STRIP_${machine})
     unset(BALVINOR_STRIP_${machine} CACHE)
-    list(APPEND release_missing ${strip})
+    list(APPEND release_missing ${triplet}-strip)
   endif()
   list(APPEND release_installs
     COMMAND ${CMAKE_COMMAND} --install ${folder} --prefix ${release_stage}/${machine}
@@ -41,24 +44,38 @@ foreach(row IN LISTS linux_machines)
   if(debian_arch)
     list(APPEND release_inputs debian:${debian_arch}=${debian_profile})
     list(APPEND inputs debian_${debian_arch})
-    if(NOT toolchain)
-      set(install_check debian:install=${debian_arch})
-    endif()
   endif()
+  string(JOIN "\n" words ${emulator})
   foreach(input IN LISTS inputs)
-    set(release_machine_${input} ${machine})
-    set(release_emulator_${input} ${emulator})
+    set(release_environment_${input} BALVINOR_MACHINE=${machine} "BALVINOR_EMULATOR=${words}")
   endforeach()
-  if(toolchain)
-    list(APPEND release_another_compiler linux_${machine})
+endforeach()
+# Where no row is the build machine's, no download could be labelled right.
+if(NOT build_machine)
+  list(APPEND release_missing "a row of cmake/machines.cmake for this machine ${build_triplet}")
+endif()
+# The checks of the downloads broken on purpose are told the build machine,
+# and, in release_broken_windows, the first Windows row that names its
+# oldest Windows: its download, then what its check is told.
+set(release_broken_windows "")
+foreach(row IN LISTS windows_machines)
+  windows_machine("${row}")
+  list(APPEND release_programs balvinor_${name})
+  list(APPEND release_inputs windows:${download}=${CMAKE_BINARY_DIR}/${name}/balvinor.exe)
+  list(APPEND release_another_compiler windows_${download})
+  set(release_environment_windows_${download} BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet}
+      BALVINOR_WINE=${loader} BALVINOR_OLDEST_WINDOWS=${oldest})
+  if(oldest AND NOT release_broken_windows)
+    list(JOIN release_environment_windows_${download} " " told)
+    set(release_broken_windows "${download} ${told}")
   endif()
 endforeach()
-list(APPEND release_inputs windows:win64=${BALVINOR_EXE} windows:win32=${BALVINOR_EXE32}
-                           freedos:dos=$<TARGET_FILE:balvinor_com> page:html=${BALVINOR_PAGE})
+list(APPEND release_inputs ${dos_download}=$<TARGET_FILE:balvinor_com>
+                           ${page_download}=${BALVINOR_PAGE})
+string(REPLACE ":" "_" page_check ${page_download})
+list(APPEND release_another_compiler ${page_check})
 set(release_checks ${release_inputs} debian:source= ${install_check})
-# The checks of programs that another compiler than this build's makes: the
-# cross-built ones', and the .debs', which Debian's own build compiles.
-list(APPEND release_another_compiler windows_win64 windows_win32 page_html)
+# The .debs are compiled by Debian's own build, not this one.
 foreach(input IN LISTS release_checks)
   if(input MATCHES "^debian:([^=]*)=")
     list(APPEND release_another_compiler debian_${CMAKE_MATCH_1})

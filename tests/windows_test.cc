@@ -2,7 +2,6 @@
 // table, then what only Windows has (case-blind names, hidden and system
 // files, wildcards, both slashes, its path limit, the console window).
 #include <gtest/gtest.h>
-#include <stdint.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -20,27 +19,9 @@ namespace {
 const std::string exe = program_under_test("BALVINOR_EXE", BALVINOR_EXE);
 // The helpers built beside the program: lookup_probe.exe and launch.exe.
 const std::string probes = program_under_test(
-    "BALVINOR_WINDOWS_PROBES", std::filesystem::path(BALVINOR_EXE).parent_path().c_str());
-
-// The Wine loader of the program's bits. Once 32-bit Wine is installed,
-// `wine` is the 32-bit loader, which starts a 64-bit program through a
-// helper that shares its console; the 64-bit loader lies beside it.
-std::string loader_for(const std::string &program)
-{
-    const std::string image = read_file(program);
-    uint32_t pe = 0;
-    uint16_t machine = 0;
-    if (image.size() > 0x40)
-        pe = static_cast<unsigned char>(image[0x3c]) | static_cast<unsigned char>(image[0x3d]) << 8;
-    if (image.size() > pe + 6)
-        machine = static_cast<uint16_t>(static_cast<unsigned char>(image[pe + 4]) |
-                                        static_cast<unsigned char>(image[pe + 5]) << 8);
-    if (machine != 0x8664)
-        return "wine";
-    if (missing_tools({"wine64"}).empty())
-        return "wine64";
-    return "/usr/lib/wine/wine64";
-}
+    "BALVINOR_WINDOWS_PROBES", std::filesystem::path(exe).parent_path().c_str());
+// The Wine loader of the program's machine, which runs its probes too.
+const std::string loader = program_under_test("BALVINOR_WINE", BALVINOR_WINE);
 
 // Debian 13's Wine (10.0) crashes whenever TMPDIR is set, to any folder:
 // its server and its loader start without it, and so keep their files in
@@ -148,7 +129,6 @@ public:
         // instead of waiting for them to let go of its output.
         make_dir(dir + "/prefix");
         run_checked(without_tmpdir({"wineserver", "-p"}));
-        loader = loader_for(exe);
         run_checked(wine(loader, {"wineboot"}), dir);
         // Drive A:, the first letter there is, is the fixtures' folder.
         if (symlink(dir.c_str(), (dir + "/prefix/dosdevices/a:").c_str()) != 0)
@@ -222,8 +202,6 @@ public:
     }
 
 protected:
-    // The loader of the program's bits.
-    static inline std::string loader;
 
     static void expect_runs(const std::vector<e2e_case> &cases)
     {
@@ -363,7 +341,7 @@ TEST_F(Windows, WhatOnlyWindowsHas)
 TEST_F(Windows, FileChangedBetweenLookUpAndOpen)
 {
     const std::string probe = probes + "/lookup_probe.exe";
-    expect_file_changes(dir, wine(loader_for(probe), {probe}), windows);
+    expect_file_changes(dir, wine(loader, {probe}), windows);
 }
 
 // A command line in UTF-16, as hex, for launch.exe.
@@ -385,7 +363,7 @@ TEST_F(Windows, LoneSurrogateNamesNoOtherFile)
         SCOPED_TRACE(before + 5);
         const std::string line = utf16_hex("PROGRAM\\balvinor.exe " + std::string(before, 'A')) +
                                  "d800" + utf16_hex(".EXE");
-        result r = run_program(dir, wine(loader_for(launch), {launch, line}));
+        result r = run_program(dir, wine(loader, {launch, line}));
         EXPECT_EQ(r.out, with_crlf(banner + not_found(std::string(before, 'A') + "\xed\xa0\x80.EXE")));
         EXPECT_EQ(r.status, 1);
     }
@@ -443,8 +421,8 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
     const std::string launch = probes + "/launch.exe";
     for (const std::string args : {"DOOM.EXE", "--help"}) {
         SCOPED_TRACE(args);
-        result hidden = run_program(dir, wine(loader_for(launch),
-            {launch, "--hidden", utf16_hex("PROGRAM\\balvinor.exe " + args)}));
+        result hidden = run_program(
+            dir, wine(loader, {launch, "--hidden", utf16_hex("PROGRAM\\balvinor.exe " + args)}));
         EXPECT_EQ(hidden.status, 1);
     }
 }

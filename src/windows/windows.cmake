@@ -9,8 +9,14 @@ include(${CMAKE_SOURCE_DIR}/cmake/program.cmake)
 enable_language(RC)
 math(EXPR version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR version_minor "${PROJECT_VERSION_MINOR}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/balvinor.manifest.in ${CMAKE_BINARY_DIR}/balvinor.manifest @ONLY)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/balvinor.rc.in ${CMAKE_BINARY_DIR}/balvinor.rc @ONLY)
+foreach(template balvinor.manifest balvinor.rc)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${template}
+    COMMAND ${CMAKE_SOURCE_DIR}/pkg/fill -o ${CMAKE_BINARY_DIR}/${template}
+            ${platform_dir}/${template}.in PROJECT_VERSION=${PROJECT_VERSION}
+            VERSION_MAJOR=${version_major} VERSION_MINOR=${version_minor}
+    DEPENDS ${platform_dir}/${template}.in ${CMAKE_SOURCE_DIR}/pkg/fill
+    VERBATIM)
+endforeach()
 target_sources(balvinor PRIVATE ${CMAKE_BINARY_DIR}/balvinor.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/balvinor.rc PROPERTIES
                             OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/balvinor.manifest)
@@ -19,15 +25,23 @@ target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 # No time stamp in the PE header and no symbols, so that two builds of the
 # same sources give the same bytes; wmain, for the command line in UTF-16.
 target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
-# The 32-bit program runs on Windows XP and later: the headers declare
-# nothing newer, so that a newer function fails the build, and the PE header
-# asks for no newer system.
-if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-  target_compile_definitions(program_settings INTERFACE _WIN32_WINNT=0x0501 WINVER=0x0501)
-  target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,5
-                      -Wl,--minor-subsystem-version,1 -Wl,--major-os-version,5
-                      -Wl,--minor-os-version,1)
-endif()
+# A machine whose row names the oldest Windows it runs on (XP, 5.1, for
+# 32-bit): the headers declare nothing newer, so that a newer function fails
+# the build, and the PE header asks for no newer system.
+include(${CMAKE_SOURCE_DIR}/cmake/machines.cmake)
+foreach(row IN LISTS windows_machines)
+  windows_machine("${row}")
+  if(triplet STREQUAL BALVINOR_TRIPLET AND oldest)
+    string(REPLACE "." ";" oldest ${oldest})
+    list(GET oldest 0 major)
+    list(GET oldest 1 minor)
+    math(EXPR winnt "${major} << 8 | ${minor}" OUTPUT_FORMAT HEXADECIMAL)
+    target_compile_definitions(program_settings INTERFACE _WIN32_WINNT=${winnt} WINVER=${winnt})
+    target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,${major}
+                        -Wl,--minor-subsystem-version,${minor} -Wl,--major-os-version,${major}
+                        -Wl,--minor-os-version,${minor})
+  endif()
+endforeach()
 
 if(BALVINOR_PROBES)
   target_link_options(lookup_probe PRIVATE -static)

@@ -1,5 +1,0 @@
-# Cross-building the 32-bit balvinor.exe, for Windows XP and later, with
-# mingw-w64 (Debian: g++-mingw-w64-i686-posix):
-#   cmake -S . -B build-windows32 -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-i686.cmake
-set(mingw_processor i686)
-include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
