@@ -41,9 +41,15 @@ set(windows_machines
 set(dos_download freedos:dos)
 set(page_download page:html)
 
-# The triplet of the machine the build runs on, as Debian names it, or
-# empty where the compiler does not say.
-set(build_triplet "${CMAKE_LIBRARY_ARCHITECTURE}")
+# The triplet of the machine that this build's compiler makes programs
+# for, as Debian's g++ names it: clang's vendor (x86_64-pc-linux-gnu) is
+# dropped. (The library folder's name is not it: i386-linux-gnu for i686.)
+set(build_triplet "")
+if(NOT CMAKE_CROSSCOMPILING)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -dumpmachine OUTPUT_VARIABLE build_triplet
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  string(REGEX REPLACE "^([^-]+)-[^-]+-([^-]+-[^-]+)$" "\\1-\\2" build_triplet "${build_triplet}")
+endif()
 
 # linux_machine(ROW): sets machine, triplet, emulator (a list of words),
 # debian_arch and debian_profile (empty for none), and native (whether

@@ -87,4 +87,24 @@ for build in -DBALVINOR_STATIC=OFF -DCMAKE_BUILD_TYPE=Debug -DBALVINOR_SANITIZE=
     grep -q "The release needs what this build leaves out: .*a static Release build" "$work/refused$build.release" ||
         { cat "$work/refused$build.release"; fail "the release of a build with $build is not refused"; }
 done
+
+# The build machine's own Linux program is the row of the machine that the
+# build's compiler makes programs for, and every other row is cross-built:
+# with the i686 compiler, i686 is this build's and x86_64 is cross-built.
+# With a compiler of a machine that has no row (mingw-w64's), the release
+# stops and says so rather than label the program as another machine's.
+i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix
+if command -v "$i686" "$windows" > /dev/null || [ "${CI:-}" = true ]; then
+    log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
+    cmake --build "$work/i686" --target help > "$work/i686.targets"
+    grep -q '^\.\.\. balvinor_x86_64$' "$work/i686.targets" ||
+        { cat "$work/i686.log"; fail "built on i686, the x86_64 program is not cross-built"; }
+    ! grep -q '^\.\.\. balvinor_i686$' "$work/i686.targets" ||
+        fail "built on i686, the i686 program is cross-built too"
+    refusal no-row -DCMAKE_CXX_COMPILER="$(command -v "$windows")"
+    grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine x86_64-w64-mingw32" \
+        "$work/no-row.release" || { cat "$work/no-row.release"; fail "the release of a machine with no row is not refused"; }
+else
+    echo "the build machine's row is not tried: there is no $i686 or $windows"
+fi
 echo "PASSED"
