@@ -22,7 +22,8 @@ set(linux_machines
   # for armhf, the ARMv6 program, which runs on Raspberry Pi OS too.
   "armv6     arm-linux-gnueabi  qemu-arm-static      arm1176  armhf    pkg.balvinor.armv6"
   "i686      i686-linux-gnu     qemu-i386-static     -        i386     -"
-  "riscv64   riscv64-linux-gnu  qemu-riscv64-static  -        riscv64  -")
+  "riscv64   riscv64-linux-gnu  qemu-riscv64-static  -        riscv64  -"
+)
 
 # The Windows machines, one row each: the name of its build (its folder,
 # its test suite and its option BALVINOR_NAME); mingw-w64's triplet
@@ -34,7 +35,8 @@ set(linux_machines
 set(windows_machines
   # name     triplet             Wine loader           download  oldest
   "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     -"
-  "windows32 i686-w64-mingw32    wine                  win32     5.1")
+  "windows32 i686-w64-mingw32    wine                  win32     5.1"
+)
 
 # The DOS program and the web page, as the release takes them: the recipe's
 # kind and the name of the download.
