@@ -3,17 +3,19 @@
 # The cross builds, their tests, the lint, the release and its checks all
 # follow from here.
 
-# The Linux machines, one row each: the name of the machine in the downloads,
-# which a user matches to what `uname -m` says (mostly the same; armv6 is the
-# oldest ARM that its program runs on, and serves every armv6l, armv7l and
-# armv8l); Debian's triplet of the machine (its compiler TRIPLET-g++, its
-# toolchain file cmake/toolchains/TRIPLET.cmake, whose CMAKE_SYSTEM_PROCESSOR
-# is the triplet's first word); the qemu user-mode emulator that runs its
-# tests on another machine, and the processor it emulates ("-" for its
-# default); Debian's name of the architecture ("-" for a machine with no
-# .deb of its own), and the build profile of its .deb. The row whose triplet
-# is the build machine's own is built by this build; every other is
-# cross-built.
+# The Linux machines, one row each ("-" for none):
+# - machine: its name in the downloads, which a user matches to `uname -m`
+#   (armv6 is the oldest ARM its program runs on, and serves armv6l, armv7l
+#   and armv8l alike);
+# - triplet: Debian's, which names its compiler (TRIPLET-g++) and its
+#   toolchain file (cmake/toolchains/TRIPLET.cmake); the triplet's first
+#   word is its CMAKE_SYSTEM_PROCESSOR;
+# - emulator, cpu: the qemu that runs its tests on another machine, and the
+#   processor that qemu emulates;
+# - Debian, profile: the architecture of its .deb, and the .deb's build
+#   profile.
+# The row of the machine that this build's compiler makes programs for is
+# built here; every other row is cross-built.
 set(linux_machines
   # machine  triplet            emulator             cpu      Debian   profile
   "x86_64    x86_64-linux-gnu   qemu-x86_64-static   -        amd64    -"
@@ -25,13 +27,15 @@ set(linux_machines
   "riscv64   riscv64-linux-gnu  qemu-riscv64-static  -        riscv64  -"
 )
 
-# The Windows machines, one row each: the name of its build (its folder,
-# its test suite and its option BALVINOR_NAME); mingw-w64's triplet
-# (its compiler TRIPLET-g++-posix, its toolchain file
-# cmake/toolchains/TRIPLET.cmake); the Wine loader that runs it; the name of
-# its download; and the oldest Windows it runs on, as the version that the
-# PE header asks for ("-" for what the linker asks by default), which
-# pkg/windows/imports-VERSION lists the functions of.
+# The Windows machines, one row each ("-" for none):
+# - name: its build's folder, test suite and option (BALVINOR_NAME);
+# - triplet: mingw-w64's, which names its compiler (TRIPLET-g++-posix) and
+#   its toolchain file;
+# - Wine loader: what runs it here;
+# - download: the name of its zip;
+# - oldest: the oldest Windows it runs on, the version its PE header asks
+#   for, whose functions pkg/windows/imports-VERSION lists ("-" for the
+#   linker's default).
 set(windows_machines
   # name     triplet             Wine loader           download  oldest
   "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     -"
@@ -64,7 +68,7 @@ macro(linux_machine row)
   list(GET _fields 3 _cpu)
   list(GET _fields 4 debian_arch)
   list(GET _fields 5 debian_profile)
-  foreach(_field debian_arch debian_profile)
+  foreach(_field emulator debian_arch debian_profile)
     if(${_field} STREQUAL "-")
       set(${_field} "")
     endif()
