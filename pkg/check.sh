@@ -4,9 +4,10 @@
 # into an empty folder (the .deb installed), then run. Its arguments are the
 # release folder, the version, the build folder, the end-to-end test
 # program and the input of its kind's recipe that it checks, as NAME=VALUE.
-# For a Linux machine, BALVINOR_MACHINE names it and BALVINOR_EMULATOR gives
-# the words, one a line, that run its programs here. Exit 77 tells CTest
-# that a tool is missing; in CI that is a failure.
+# The check of a machine's program is told its row: for a Linux machine,
+# BALVINOR_MACHINE names it and BALVINOR_EMULATOR gives the words, one a
+# line, that run its programs here (a Windows check says what it is told).
+# Exit 77 tells CTest that a tool is missing; in CI that is a failure.
 set -euo pipefail
 # shellcheck disable=SC2034 # build is for the checks that source this file
 release=$1 version=$2 build=$3 e2e=$4 input=${5:-}
