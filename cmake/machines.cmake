@@ -31,7 +31,8 @@ set(linux_machines
 # - name: its build's folder, test suite and option (BALVINOR_NAME);
 # - triplet: mingw-w64's, which names its compiler (TRIPLET-g++-posix) and
 #   its toolchain file;
-# - Wine loader: what runs it here;
+# - Wine loader: what runs it here (with 32-bit Wine installed, `wine` is
+#   the 32-bit loader, and Debian keeps the 64-bit one off the PATH);
 # - download: the name of its zip;
 # - oldest: the oldest Windows it runs on, the version its PE header asks
 #   for, whose functions pkg/windows/imports-VERSION lists ("-" for the

@@ -37,7 +37,7 @@ std::vector<std::string> without_tmpdir(std::vector<std::string> argv)
 // ten thousand finds its heap over them ("failed to map the shared user
 // data") and ends, silent, before the program runs. Every Windows program
 // is started so: through a loader, without randomisation.
-std::vector<std::string> wine(const std::string &loader, std::vector<std::string> argv)
+std::vector<std::string> wine(std::vector<std::string> argv)
 {
     argv.insert(argv.begin(), {"setarch", "-R", loader});
     return without_tmpdir(argv);
@@ -129,7 +129,7 @@ public:
         // instead of waiting for them to let go of its output.
         make_dir(dir + "/prefix");
         run_checked(without_tmpdir({"wineserver", "-p"}));
-        run_checked(wine(loader, {"wineboot"}), dir);
+        run_checked(wine({"wineboot"}), dir);
         // Drive A:, the first letter there is, is the fixtures' folder.
         if (symlink(dir.c_str(), (dir + "/prefix/dosdevices/a:").c_str()) != 0)
             throw std::runtime_error("cannot make drive A:");
@@ -202,14 +202,13 @@ public:
     }
 
 protected:
-
     static void expect_runs(const std::vector<e2e_case> &cases)
     {
         for (const e2e_case &c : cases) {
             SCOPED_TRACE(c.what);
             std::vector<std::string> argv = {exe};
             argv.insert(argv.end(), c.args.begin(), c.args.end());
-            result r = run_program(dir, wine(loader, argv));
+            result r = run_program(dir, wine(argv));
             EXPECT_EQ(r.out, with_crlf(banner + c.expected));
             EXPECT_EQ(r.status, 1);
         }
@@ -341,7 +340,7 @@ TEST_F(Windows, WhatOnlyWindowsHas)
 TEST_F(Windows, FileChangedBetweenLookUpAndOpen)
 {
     const std::string probe = probes + "/lookup_probe.exe";
-    expect_file_changes(dir, wine(loader, {probe}), windows);
+    expect_file_changes(dir, wine({probe}), windows);
 }
 
 // A command line in UTF-16, as hex, for launch.exe.
@@ -363,7 +362,7 @@ TEST_F(Windows, LoneSurrogateNamesNoOtherFile)
         SCOPED_TRACE(before + 5);
         const std::string line = utf16_hex("PROGRAM\\balvinor.exe " + std::string(before, 'A')) +
                                  "d800" + utf16_hex(".EXE");
-        result r = run_program(dir, wine(loader, {launch, line}));
+        result r = run_program(dir, wine({launch, line}));
         EXPECT_EQ(r.out, with_crlf(banner + not_found(std::string(before, 'A') + "\xed\xa0\x80.EXE")));
         EXPECT_EQ(r.status, 1);
     }
@@ -380,7 +379,7 @@ TEST_F(Windows, NamesShowRightInAConsole)
         const std::string expected =
             verdict(name + " (" + path + ")   709905 bytes (id: MZ)", doom19);
         expect_runs({{"piped", {path}, expected, windows}});
-        terminal window(dir, wine(loader, {"cmd", "/c", "PROGRAM\\balvinor.exe", path}));
+        terminal window(dir, wine({"cmd", "/c", "PROGRAM\\balvinor.exe", path}));
         EXPECT_EQ(window.wait_end(), 1);
         EXPECT_EQ(window.screen(), banner + expected);
     }
@@ -395,7 +394,7 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
         banner + verdict("DOOM.EXE (DOOM.EXE)   709905 bytes (id: MZ)", doom19);
     const std::string prompt = "\n\nPress any key to close this window.";
 
-    const std::vector<std::string> program = wine(loader, {"PROGRAM/balvinor.exe", "DOOM.EXE"});
+    const std::vector<std::string> program = wine({"PROGRAM/balvinor.exe", "DOOM.EXE"});
     terminal alone(dir, program);
     ASSERT_TRUE(alone.shows(prompt.substr(2))) << alone.screen();
     EXPECT_EQ(alone.screen(), doom + prompt);
@@ -403,7 +402,7 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
     alone.press_key();
     EXPECT_EQ(alone.wait_end(), 1);
 
-    terminal from_cmd(dir, wine(loader, {"cmd", "/c", "PROGRAM\\balvinor.exe", "DOOM.EXE"}));
+    terminal from_cmd(dir, wine({"cmd", "/c", "PROGRAM\\balvinor.exe", "DOOM.EXE"}));
     EXPECT_EQ(from_cmd.wait_end(), 1);
     EXPECT_EQ(from_cmd.screen(), doom);
 
@@ -422,7 +421,7 @@ TEST_F(Windows, WaitsForAKeyOnlyWhenAloneInItsConsole)
     for (const std::string args : {"DOOM.EXE", "--help"}) {
         SCOPED_TRACE(args);
         result hidden = run_program(
-            dir, wine(loader, {launch, "--hidden", utf16_hex("PROGRAM\\balvinor.exe " + args)}));
+            dir, wine({launch, "--hidden", utf16_hex("PROGRAM\\balvinor.exe " + args)}));
         EXPECT_EQ(hidden.status, 1);
     }
 }
