@@ -58,23 +58,26 @@ if(NOT CMAKE_CROSSCOMPILING)
   string(REGEX REPLACE "^([^-]+)-[^-]+-([^-]+-[^-]+)$" "\\1-\\2" build_triplet "${build_triplet}")
 endif()
 
-# linux_machine(ROW): sets machine, triplet, emulator (a list of words),
-# debian_arch and debian_profile (empty for none), and native (whether
-# the row is the build machine's own) from a row of the table.
-macro(linux_machine row)
+# row_fields(ROW NAME...): sets each NAME to the row's next field, empty
+# for "-".
+macro(row_fields row)
   string(REGEX REPLACE " +" ";" _fields "${row}")
-  list(GET _fields 0 machine)
-  list(GET _fields 1 triplet)
-  list(GET _fields 2 emulator)
-  list(GET _fields 3 _cpu)
-  list(GET _fields 4 debian_arch)
-  list(GET _fields 5 debian_profile)
-  foreach(_field emulator debian_arch debian_profile)
-    if(${_field} STREQUAL "-")
-      set(${_field} "")
+  set(_field 0)
+  foreach(_name ${ARGN})
+    list(GET _fields ${_field} ${_name})
+    if(${_name} STREQUAL "-")
+      set(${_name} "")
     endif()
+    math(EXPR _field "${_field} + 1")
   endforeach()
-  if(NOT _cpu STREQUAL "-")
+endmacro()
+
+# linux_machine(ROW): sets machine, triplet, emulator (a list of words),
+# debian_arch and debian_profile, and native (whether the row is the build
+# machine's own) from a row of the table.
+macro(linux_machine row)
+  row_fields("${row}" machine triplet emulator _cpu debian_arch debian_profile)
+  if(_cpu)
     list(APPEND emulator -cpu ${_cpu})
   endif()
   if(triplet STREQUAL build_triplet)
@@ -86,15 +89,7 @@ macro(linux_machine row)
 endmacro()
 
 # windows_machine(ROW): sets name, triplet, loader, download and oldest
-# (empty for the linker's default) from a row of the table.
+# from a row of the table.
 macro(windows_machine row)
-  string(REGEX REPLACE " +" ";" _fields "${row}")
-  list(GET _fields 0 name)
-  list(GET _fields 1 triplet)
-  list(GET _fields 2 loader)
-  list(GET _fields 3 download)
-  list(GET _fields 4 oldest)
-  if(oldest STREQUAL "-")
-    set(oldest "")
-  endif()
+  row_fields("${row}" name triplet loader download oldest)
 endmacro()

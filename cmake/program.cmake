@@ -25,12 +25,18 @@ if(BALVINOR_PROBES)
   target_link_libraries(lookup_probe PRIVATE identification)
 endif()
 
-# The man page, with the version, filled as the release fills every template.
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/balvinor.1
-  COMMAND ${CMAKE_SOURCE_DIR}/pkg/fill -o ${CMAKE_BINARY_DIR}/balvinor.1
-          ${CMAKE_SOURCE_DIR}/doc/balvinor.1.in PROJECT_VERSION=${PROJECT_VERSION}
-  DEPENDS ${CMAKE_SOURCE_DIR}/doc/balvinor.1.in ${CMAKE_SOURCE_DIR}/pkg/fill
-  VERBATIM)
+# fill_template(TEMPLATE FILLED NAME=VALUE...): FILLED made from TEMPLATE
+# as the release fills every template.
+function(fill_template template filled)
+  add_custom_command(OUTPUT ${filled}
+    COMMAND ${CMAKE_SOURCE_DIR}/pkg/fill -o ${filled} ${template} ${ARGN}
+    DEPENDS ${template} ${CMAKE_SOURCE_DIR}/pkg/fill
+    VERBATIM)
+endfunction()
+
+# The man page, with the version.
+fill_template(${CMAKE_SOURCE_DIR}/doc/balvinor.1.in ${CMAKE_BINARY_DIR}/balvinor.1
+              PROJECT_VERSION=${PROJECT_VERSION})
 add_custom_target(man_page DEPENDS ${CMAKE_BINARY_DIR}/balvinor.1)
 add_dependencies(balvinor man_page)
 install(TARGETS balvinor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

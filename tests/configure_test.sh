@@ -94,7 +94,7 @@ done
 # With a compiler of a machine that has no row (mingw-w64's), the release
 # stops and says so rather than label the program as another machine's.
 i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix
-if command -v "$i686" "$windows" > /dev/null || [ "${CI:-}" = true ]; then
+if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
     log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
     cmake --build "$work/i686" --target help > "$work/i686.targets"
     grep -q '^\.\.\. balvinor_x86_64$' "$work/i686.targets" ||

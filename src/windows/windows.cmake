@@ -10,12 +10,9 @@ enable_language(RC)
 math(EXPR version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR version_minor "${PROJECT_VERSION_MINOR}")
 foreach(template balvinor.manifest balvinor.rc)
-  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${template}
-    COMMAND ${CMAKE_SOURCE_DIR}/pkg/fill -o ${CMAKE_BINARY_DIR}/${template}
-            ${platform_dir}/${template}.in PROJECT_VERSION=${PROJECT_VERSION}
-            VERSION_MAJOR=${version_major} VERSION_MINOR=${version_minor}
-    DEPENDS ${platform_dir}/${template}.in ${CMAKE_SOURCE_DIR}/pkg/fill
-    VERBATIM)
+  fill_template(${platform_dir}/${template}.in ${CMAKE_BINARY_DIR}/${template}
+                PROJECT_VERSION=${PROJECT_VERSION} VERSION_MAJOR=${version_major}
+                VERSION_MINOR=${version_minor})
 endforeach()
 target_sources(balvinor PRIVATE ${CMAKE_BINARY_DIR}/balvinor.rc)
 set_source_files_properties(${CMAKE_BINARY_DIR}/balvinor.rc PROPERTIES
