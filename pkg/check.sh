@@ -159,7 +159,7 @@ dos_text() {
 manual() {
     local text
     text=$(tr -d '\r' < "$1")
-    head -1 <<<"$text" | grep -qF "Balvinor $version for $2" || fail "$1 is not headed with Balvinor $version"
+    grep -qF "Balvinor $version for $2" <<<"${text%%$'\n'*}" || fail "$1 is not headed with Balvinor $version"
     grep -qw BSD <<<"$text" && fail "$1 names BSD"
     grep -qiE 'FIFO|symbolic link|PATH_MAX|Linux' <<<"$text" && fail "$1 speaks of another system"
     grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$1 hyphenates a word"
