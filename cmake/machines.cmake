@@ -35,11 +35,11 @@ set(linux_machines
 #   the 32-bit loader, and Debian keeps the 64-bit one off the PATH);
 # - download: the name of its zip;
 # - oldest: the oldest Windows it runs on, the version its PE header asks
-#   for, whose functions pkg/windows/imports-VERSION lists ("-" for the
-#   linker's default).
+#   for; pkg/windows/imports-VERSION lists the functions that each Windows
+#   adds to the older ones (5.2: XP x64, the first 64-bit Windows).
 set(windows_machines
   # name     triplet             Wine loader           download  oldest
-  "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     -"
+  "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     5.2"
   "windows32 i686-w64-mingw32    wine                  win32     5.1"
 )
 

@@ -132,7 +132,7 @@ lintian_clean() {
     (cd "$(dirname "$1")" && TMPDIR=$tmp lintian --pedantic --fail-on error,warning,info,pedantic \
         --suppress-tags out-of-date-standards-version "$(basename "$1")") || status=$?
     rm -rf "$tmp"
-    return $status
+    [ "$status" = 0 ] || fail "lintian finds tags in $(basename "$1")"
 }
 
 # page_module PAGE: the WebAssembly module that the page inlines, as bytes.
@@ -143,30 +143,32 @@ page_module() {
 # names_of ZIP: the names in a zip, one a line.
 names_of() { unzip -Z1 "$1" | sort; }
 
-# dos_text FILE: ASCII, CR LF on every line, at most 79 columns.
+# dos_text FILE: ASCII, CR LF on every line, at most 79 columns. (Each
+# file is named as the download holds it.)
 dos_text() {
-    LC_ALL=C grep -q '[^[:print:][:space:]]' "$1" && fail "$1 is not plain ASCII"
-    [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$1 does not end in CR LF"
+    local text=${1#"$work"/}
+    LC_ALL=C grep -q '[^[:print:][:space:]]' "$1" && fail "$text is not plain ASCII"
+    [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$text does not end in CR LF"
     [ "$(tr -cd '\n' < "$1" | wc -c)" = "$(tr -cd '\r' < "$1" | wc -c)" ] ||
-        fail "$1 has a line end that is not CR LF"
+        fail "$text has a line end that is not CR LF"
     awk '{ sub(/\r$/, ""); if (length($0) > 79) { print FILENAME ": line " NR " is too long"; bad = 1 } }
-         END { exit bad }' "$1" || fail "$1 has lines over 79 columns"
+         END { exit bad }' "$1" || fail "$text has lines over 79 columns"
 }
 
 # manual FILE SYSTEM: a text manual of DOS or Windows, headed with Balvinor
 # and its version, of its own system only, no word hyphenated and each
 # message on one line.
 manual() {
-    local text
+    local text name=${1#"$work"/}
     text=$(tr -d '\r' < "$1")
-    grep -qF "Balvinor $version for $2" <<<"${text%%$'\n'*}" || fail "$1 is not headed with Balvinor $version"
-    grep -qw BSD <<<"$text" && fail "$1 names BSD"
-    grep -qiE 'FIFO|symbolic link|PATH_MAX|Linux' <<<"$text" && fail "$1 speaks of another system"
-    grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$1 hyphenates a word"
+    grep -qF "Balvinor $version for $2" <<<"${text%%$'\n'*}" || fail "$name is not headed with Balvinor $version"
+    grep -qw BSD <<<"$text" && fail "$name names BSD"
+    grep -qiE 'FIFO|symbolic link|PATH_MAX|Linux' <<<"$text" && fail "$name speaks of another system"
+    grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$name hyphenates a word"
     for message in "*** Balvinor: file doompath not found." "*** Balvinor: cannot open input file." \
                    "*** Balvinor: file not an executable (sign MZ is missing, found: xx)." \
                    "*** Balvinor: path longer than n characters."; do
-        grep -qF "$message" <<<"$text" || fail "$1 breaks the message $message"
+        grep -qF "$message" <<<"$text" || fail "$name breaks the message $message"
     done
 }
 
@@ -183,8 +185,22 @@ run_shared_table() {
         local newest=${BALVINOR_MACHINE#armv} arch
         arch=$(readelf -A "$1" | sed -n 's/.*Tag_CPU_arch: v\([0-9]*\).*/\1/p')
         { [ -n "$arch" ] && [ "$arch" -le "$newest" ]; } ||
-            fail "$1 holds code newer than ARMv$newest: $(readelf -A "$1" | grep Tag_CPU_arch:)"
+            fail "${1#"$work"/} holds code newer than ARMv$newest: $(readelf -A "$1" | grep Tag_CPU_arch:)"
         ;;
     esac
-    BALVINOR_PROGRAM="$1" "$e2e" --gtest_filter=Posix.SharedCases
+    end_to_end "${1#"$work"/}" Posix.SharedCases BALVINOR_PROGRAM="$1"
+}
+
+# end_to_end PROGRAM FILTER VARIABLE=VALUE...: the end-to-end tests that
+# FILTER names, run on a download's PROGRAM, which the variables give; a
+# suite that is skipped for want of a tool stays skipped.
+end_to_end() {
+    local program=$1 filter=$2 status=0
+    shift 2
+    env "$@" "$e2e" --gtest_filter="$filter" || status=$?
+    case $status in
+    0) ;;
+    77) exit 77 ;;
+    *) fail "$program fails the end-to-end tests $filter" ;;
+    esac
 }

@@ -47,17 +47,14 @@ foreach(row IN LISTS linux_machines)
   endif()
   string(JOIN "\n" words ${emulator})
   foreach(input IN LISTS inputs)
-    set(release_environment_${input} BALVINOR_MACHINE=${machine} "BALVINOR_EMULATOR=${words}")
+    set(release_environment_${input} BALVINOR_MACHINE=${machine} BALVINOR_TRIPLET=${triplet}
+        "BALVINOR_EMULATOR=${words}")
   endforeach()
 endforeach()
 # Where no row is the build machine's, no download could be labelled right.
 if(NOT build_machine)
   list(APPEND release_missing "a row of cmake/machines.cmake for this machine ${build_triplet}")
 endif()
-# The checks of the downloads broken on purpose are told the build machine,
-# and, in release_broken_windows, the first Windows row that names its
-# oldest Windows: its download, then what its check is told.
-set(release_broken_windows "")
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
   list(APPEND release_programs balvinor_${name})
@@ -65,10 +62,6 @@ foreach(row IN LISTS windows_machines)
   list(APPEND release_another_compiler windows_${download})
   set(release_environment_windows_${download} BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet}
       BALVINOR_WINE=${loader} BALVINOR_OLDEST_WINDOWS=${oldest})
-  if(oldest AND NOT release_broken_windows)
-    list(JOIN release_environment_windows_${download} " " told)
-    set(release_broken_windows "${download} ${told}")
-  endif()
 endforeach()
 list(APPEND release_inputs ${dos_download}=$<TARGET_FILE:balvinor_com>
                            ${page_download}=${BALVINOR_PAGE})

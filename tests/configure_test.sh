@@ -59,11 +59,16 @@ mapfile -t options < <(grep -o -- '-DBALVINOR_[A-Z0-9_]*=OFF' "$src/README.md" |
         grep -q "^$option:" "$work/reference/CMakeCache.txt" || echo "$option"
     done)
 [ ${#options[@]} -gt 0 ] || fail "the README names no option that leaves a program out"
+configures=()
 for option in "${options[@]}"; do
     (log=$work/$option.first configure_in "$option" "-D$option=OFF" &&
         log=$work/$option.again configure_in "$option") > /dev/null 2>&1 &
+    configures+=($!)
 done
-wait
+# Each configure's own status: a bare wait returns 0 whatever they did.
+for i in "${!options[@]}"; do
+    wait "${configures[$i]}" || { cat "$work/${options[$i]}".*; fail "cmake -D${options[$i]}=OFF failed"; }
+done
 for option in "${options[@]}"; do
     for run in first again; do
         grep -q " left out: $option is set OFF" "$work/$option.$run" 2>/dev/null ||
@@ -93,6 +98,8 @@ done
 # with the i686 compiler, i686 is this build's and x86_64 is cross-built.
 # With a compiler of a machine that has no row (mingw-w64's), the release
 # stops and says so rather than label the program as another machine's.
+# Without those two compilers (outside CI) this is left out, and the test
+# ends as skipped, saying so, after everything else has passed.
 i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix
 if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
     log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
@@ -105,6 +112,7 @@ if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" =
     grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine x86_64-w64-mingw32" \
         "$work/no-row.release" || { cat "$work/no-row.release"; fail "the release of a machine with no row is not refused"; }
 else
-    echo "the build machine's row is not tried: there is no $i686 or $windows"
+    echo "SKIPPED: the build machine's row is not tried: it needs $i686 and $windows"
+    exit 77
 fi
 echo "PASSED"

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -297,11 +298,19 @@ std::string run_probe(const std::string &dir, std::vector<std::string> argv,
 
 // A suite whose tests were skipped, for want of a tool, exits with 77, which
 // CTest shows as a skip; any failure fails, whatever was skipped beside it.
+// A filter that selects no test fails too: the suites and the checks of the
+// downloads name their tests by filter, and a renamed test would otherwise
+// leave them checking nothing.
 int main(int argc, char **argv)
 {
     testing::InitGoogleTest(&argc, argv);
     int status = RUN_ALL_TESTS();
-    if (status == 0 && testing::UnitTest::GetInstance()->skipped_test_count() > 0)
+    const testing::UnitTest &run = *testing::UnitTest::GetInstance();
+    if (status == 0 && run.test_to_run_count() == 0 && !GTEST_FLAG_GET(list_tests)) {
+        std::fprintf(stderr, "FAILED: no test matches the filter %s\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
+    if (status == 0 && run.skipped_test_count() > 0)
         return skipped;
     return status;
 }

@@ -22,8 +22,8 @@ target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 # No time stamp in the PE header and no symbols, so that two builds of the
 # same sources give the same bytes; wmain, for the command line in UTF-16.
 target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
-# A machine whose row names the oldest Windows it runs on (XP, 5.1, for
-# 32-bit): the headers declare nothing newer, so that a newer function fails
+# The oldest Windows of the machine's row (XP, 5.1, for 32-bit; XP x64,
+# 5.2, for 64-bit): the headers declare nothing newer, so that a newer function fails
 # the build, and the PE header asks for no newer system.
 include(${CMAKE_SOURCE_DIR}/cmake/machines.cmake)
 foreach(row IN LISTS windows_machines)
