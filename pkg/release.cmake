@@ -11,7 +11,11 @@
 # machine. release_environment_KIND_NAME lists what the check of a Linux or
 # Windows machine's program is told of its row, as VARIABLE=VALUE;
 # release_another_compiler lists the checks (as KIND_NAME) of what this
-# build's compiler does not make.
+# build's compiler does not make. release_broken_inputs lists the inputs
+# whose downloads pkg/check-broken breaks: the build machine's tarball and
+# .deb (the guards are the same on every machine), each ARM machine's
+# tarball (whose code is of its ARM), every Windows row, the DOS program,
+# the page and the Debian source package.
 set(release_programs balvinor balvinor_com balvinor_web)
 set(release_inputs "")
 set(release_another_compiler "")
@@ -20,16 +24,22 @@ set(release_installs "")
 set(release_missing "")
 set(install_check "")
 set(build_machine "")
+set(release_broken_inputs debian:source=)
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
   if(native)
     set(build_machine ${machine})
     set(folder ${CMAKE_BINARY_DIR})
     set(install_check debian:install=${debian_arch})
+    list(APPEND release_broken_inputs linux:${machine}=${release_stage}/${machine}
+                                      debian:${debian_arch}=${debian_profile})
   else()
     list(APPEND release_programs balvinor_${machine})
     set(folder ${CMAKE_BINARY_DIR}/${machine})
     list(APPEND release_another_compiler linux_${machine})
+    if(machine MATCHES "^armv")
+      list(APPEND release_broken_inputs linux:${machine}=${release_stage}/${machine})
+    endif()
   endif()
   find_program(BALVINOR_STRIP_${machine} ${triplet}-strip)
   if(NOT BALVINOR_STRIP_${machine})
@@ -65,6 +75,11 @@ foreach(row IN LISTS windows_machines)
 endforeach()
 list(APPEND release_inputs ${dos_download}=$<TARGET_FILE:balvinor_com>
                            ${page_download}=${BALVINOR_PAGE})
+foreach(input IN LISTS release_inputs)
+  if(input MATCHES "^(windows|freedos|page):")
+    list(APPEND release_broken_inputs ${input})
+  endif()
+endforeach()
 string(REPLACE ":" "_" page_check ${page_download})
 list(APPEND release_another_compiler ${page_check})
 set(release_checks ${release_inputs} debian:source= ${install_check})
