@@ -13,9 +13,10 @@
 # release_another_compiler lists the checks (as KIND_NAME) of what this
 # build's compiler does not make. release_broken_inputs lists the inputs
 # whose downloads pkg/check-broken breaks: the build machine's tarball and
-# .deb (the guards are the same on every machine), each ARM machine's
-# tarball (whose code is of its ARM), every Windows row, the DOS program,
-# the page and the Debian source package.
+# .deb (the guards are the same on every machine), the first cross-built
+# .deb (static), each ARM machine's tarball (whose code is of its ARM),
+# every Windows row, the DOS program, the page and the Debian source
+# package.
 set(release_programs balvinor balvinor_com balvinor_web)
 set(release_inputs "")
 set(release_another_compiler "")
@@ -25,6 +26,7 @@ set(release_missing "")
 set(install_check "")
 set(build_machine "")
 set(release_broken_inputs debian:source=)
+set(cross_deb_broken OFF)
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
   if(native)
@@ -39,6 +41,10 @@ foreach(row IN LISTS linux_machines)
     list(APPEND release_another_compiler linux_${machine})
     if(machine MATCHES "^armv")
       list(APPEND release_broken_inputs linux:${machine}=${release_stage}/${machine})
+    endif()
+    if(debian_arch AND NOT cross_deb_broken)
+      set(cross_deb_broken ON)
+      list(APPEND release_broken_inputs debian:${debian_arch}=${debian_profile})
     endif()
   endif()
   find_program(BALVINOR_STRIP_${machine} ${triplet}-strip)
