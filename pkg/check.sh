@@ -174,8 +174,9 @@ manual() {
 
 # run_shared_table PROGRAM: the shared table on a Linux program of the
 # input's machine, under its emulator where this machine is another. A
-# program for ARMvN must hold no newer ARM's code: the emulated processor
-# would not run it either.
+# program for ARMvN must hold no newer ARM's code, and the emulated
+# processor is that ARM, which faults on an instruction of ARMv7 (made by
+# the machine's compiler, BALVINOR_TRIPLET-gcc).
 run_shared_table() {
     local emulator=()
     [ -n "${BALVINOR_EMULATOR:-}" ] && mapfile -t emulator <<<"$BALVINOR_EMULATOR"
@@ -186,6 +187,12 @@ run_shared_table() {
         arch=$(readelf -A "$1" | sed -n 's/.*Tag_CPU_arch: v\([0-9]*\).*/\1/p')
         { [ -n "$arch" ] && [ "$arch" -le "$newest" ]; } ||
             fail "${1#"$work"/} holds code newer than ARMv$newest: $(readelf -A "$1" | grep Tag_CPU_arch:)"
+        need "$BALVINOR_TRIPLET-gcc"
+        printf 'int main(void) { __asm__ volatile("movw r0, #1" ::: "r0"); return 0; }\n' > "$work/armv7.c"
+        "$BALVINOR_TRIPLET-gcc" -static -marm -march=armv7-a "$work/armv7.c" -o "$work/armv7"
+        if [ ${#emulator[@]} -gt 0 ] && "${emulator[@]}" "$work/armv7" 2> /dev/null; then
+            fail "the emulator runs ARMv7 code: it is no ARMv$newest processor (${emulator[*]})"
+        fi
         ;;
     esac
     end_to_end "${1#"$work"/}" Posix.SharedCases BALVINOR_PROGRAM="$1"

@@ -23,19 +23,32 @@ configure_in() {
 configure() { configure_in build "$@"; }
 left_out() { grep " left out: " "$work/log" || true; }
 
-# What this machine leaves out, configured afresh.
+# What this machine leaves out, configured afresh, with its tests: the
+# static analysis and a fuzz test for each target's seeds are among them,
+# unless the fuzz targets are left out and say so.
 mkdir "$work/reference"
 echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$work/reference/CMakeGraphVizOptions.cmake"
-configure_in reference --graphviz="$work/targets.dot"
+configure_in reference --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
 leaves_out=$(left_out)
+tests=$(ctest --test-dir "$work/reference" -N)
+expected=(lint)
+grep -q "^-- the fuzz targets left out: " "$work/log" ||
+    for seeds in "$src"/tests/fuzz/seeds/*/; do expected+=("fuzz_$(basename "$seeds")"); done
+for test in "${expected[@]}"; do
+    grep -qE "Test +#[0-9]+: $test\$" <<<"$tests" || fail "a default configure defines no test $test"
+done
 
 # The release builds every program it ships before it takes them, so that
-# it never ships one older than the sources (BALVINOR_RELEASE_PROGRAMS: the
-# build's list of them, where it has a release).
-if [ -n "${BALVINOR_RELEASE_PROGRAMS:-}" ]; then
+# it never ships one older than the sources: the host's, the DOS program,
+# the page, and each machine of cmake/machines.cmake but the build
+# machine's own (BALVINOR_BUILD_MACHINE, where the build has a release).
+if [ -n "${BALVINOR_BUILD_MACHINE:-}" ]; then
     built_first=$(sed -n 's|.*// release -> ||p' "$work/targets.dot" | sort | xargs)
-    [ "$built_first" = "$(tr ' ' '\n' <<<"$BALVINOR_RELEASE_PROGRAMS" | sort | xargs)" ] ||
-        fail "the release builds first $built_first, not every program it ships: $BALVINOR_RELEASE_PROGRAMS"
+    ships=$(for table in linux_machines windows_machines; do
+            sed -n "/^set($table\$/,/^)\$/s/^  \"\([^ ]*\) .*/balvinor_\1/p" "$src/cmake/machines.cmake"
+        done | grep -vx "balvinor_$BALVINOR_BUILD_MACHINE" || true)
+    ships=$(printf '%s\n' balvinor balvinor_com balvinor_web "$ships" | sort | xargs)
+    [ "$built_first" = "$ships" ] || fail "the release builds first $built_first, not every program it ships: $ships"
 fi
 
 # Nothing on the usual paths, but what the host build itself needs.
@@ -87,6 +100,9 @@ refusal() {
 refusal static
 grep -q "a static Release build" "$work/static.release" &&
     { cat "$work/static.release"; fail "the release refuses a static Release build"; }
+refused=$(grep "The release needs what this build leaves out: " "$work/static.release" || true)
+{ [ -n "$refused" ] && ! grep -qE ';|, ,|: ,|, *$' <<<"$refused"; } ||
+    { cat "$work/static.release"; fail "the release's refusal is not a list of what it lacks"; }
 for build in -DBALVINOR_STATIC=OFF -DCMAKE_BUILD_TYPE=Debug -DBALVINOR_SANITIZE=ON; do
     refusal "refused$build" "$build"
     grep -q "The release needs what this build leaves out: .*a static Release build" "$work/refused$build.release" ||
@@ -98,9 +114,9 @@ done
 # with the i686 compiler, i686 is this build's and x86_64 is cross-built.
 # With a compiler of a machine that has no row (mingw-w64's), the release
 # stops and says so rather than label the program as another machine's.
-# Without those two compilers (outside CI) this is left out, and the test
-# ends as skipped, saying so, after everything else has passed.
-i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix
+# Without those compilers, or clang (outside CI), that part is left out, and
+# the test ends as skipped, saying so, after everything else has passed.
+i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix untried=()
 if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
     log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
     cmake --build "$work/i686" --target help > "$work/i686.targets"
@@ -112,7 +128,22 @@ if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" =
     grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine x86_64-w64-mingw32" \
         "$work/no-row.release" || { cat "$work/no-row.release"; fail "the release of a machine with no row is not refused"; }
 else
-    echo "SKIPPED: the build machine's row is not tried: it needs $i686 and $windows"
+    untried+=("$i686 and $windows")
+fi
+# With clang, which names a vendor in its triplet (x86_64-pc-linux-gnu),
+# the build machine's row is this build's all the same.
+if command -v clang++ > /dev/null || [ "${CI:-}" = true ]; then
+    refusal clang -DCMAKE_CXX_COMPILER="$(command -v clang++)"
+    refused=$(grep "The release needs what this build leaves out: " "$work/clang.release" || true)
+    if grep -qE "a row of cmake/machines.cmake|balvinor_${BALVINOR_BUILD_MACHINE:-x86_64}(,|$)" <<<"$refused"; then
+        cat "$work/clang.release"
+        fail "built with clang, the build machine's program is taken for another machine's"
+    fi
+else
+    untried+=(clang++)
+fi
+if [ ${#untried[@]} -gt 0 ]; then
+    echo "SKIPPED: the build machine's row is not tried with ${untried[*]}: they are not installed"
     exit 77
 fi
 echo "PASSED"
