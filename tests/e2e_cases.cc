@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -220,6 +221,20 @@ void expect_file_changes(const std::string &dir, const std::vector<std::string> 
          },
          0},
         {"removed", [](const std::string &path) { std::filesystem::remove(path); }, 0},
+        // On Windows the search saw its attributes and times, and another
+        // of either is another file; a POSIX file is the same file still.
+        {"made read-only",
+         [](const std::string &path) {
+             using std::filesystem::perms;
+             std::filesystem::permissions(path, perms::owner_read | perms::group_read | perms::others_read);
+         },
+         posix},
+        {"its time changed",
+         [](const std::string &path) {
+             std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) -
+                                                        std::chrono::hours(24));
+         },
+         posix},
         // Opening it must not wait for a writer.
         {"a FIFO in its place",
          [](const std::string &path) {
