@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Every template that a build fills (a file NAME.in below doc/ or src/) is
+# filled again when it alone changes, so that no build ships what an older
+# one said: each is changed in a copy of the sources, built first, and
+# that build must make NAME again. The Windows templates are the Windows
+# build's; the others are the host's.
+#   tests/templates_test.sh SOURCE_DIR
+set -euo pipefail
+src=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+windows=x86_64-w64-mingw32
+if ! command -v "$windows-g++-posix" > /dev/null; then
+    [ "${CI:-}" = true ] && fail "missing in CI: $windows-g++-posix"
+    echo "SKIPPED: the Windows templates need $windows-g++-posix"
+    exit 77
+fi
+
+tree=$work/tree
+mkdir "$tree"
+tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
+# CMake configures with no temporary folder whose path may hold a quote.
+env -u TMPDIR cmake -S "$tree" -B "$work/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
+    { cat "$work/log"; fail "the host build does not configure"; }
+env -u TMPDIR cmake -S "$tree" -B "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
+    -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 || { cat "$work/log"; fail "the Windows build does not configure"; }
+mapfile -t templates < <(cd "$tree" && find doc src -name '*.in' | sort)
+[ ${#templates[@]} -gt 0 ] || fail "no template found"
+for build in host windows; do
+    cmake --build "$work/$build" -j "$(nproc)" > "$work/log" 2>&1 || { cat "$work/log"; fail "the $build build fails"; }
+done
+for template in "${templates[@]}"; do
+    case $template in
+    src/windows/*) build=windows ;;
+    *) build=host ;;
+    esac
+    filled=$(basename "$template" .in)
+    touch "$tree/$template"
+    again=$(cmake --build "$work/$build" -j "$(nproc)" 2>&1) || { echo "$again"; fail "the $build build fails"; }
+    grep -q "Generating $filled\$" <<<"$again" || fail "a change to $template alone does not make $filled again"
+done
+echo "PASSED: ${templates[*]}"
