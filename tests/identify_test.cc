@@ -1,95 +1,29 @@
 // Tests of the identification, run against a stand-in for the platform layer
-// so that every file the tests need is described rather than made.
+// (stand_in.h) so that every file the tests need is described rather than
+// made.
 #include "identify.h"
 
 #include <gtest/gtest.h>
-#include <stdarg.h>
 #include <stdio.h>
 
-#include <string>
-
 #include "found_path.h"
-#include "platform.h"
 #include "releases.h"
+#include "stand_in.h"
 
 char doompath[256];
 
 namespace {
 
-// The one file the stand-in file system holds.
-struct fake_file {
-    bool found = true;
-    bool openable = true;
-    const char *name = "DOOM.EXE";
-    const char *path = nullptr;   // what opens the entry; the typed path if null
-    uint64_t size = 0;      // what the directory entry says
-    std::string bytes;      // what reading gives
-};
-
-fake_file disk;
-std::string out, opened;
-int opens, closes, reads;
-size_t offset;
-constexpr int handle = 5;
-
-void run(const char *path, const fake_file &file)
+void run(const char *path, const stand_in_file &file)
 {
+    broken_rule = [](const char *rule) { ADD_FAILURE() << rule; };
     disk = file;
-    out.clear();
-    opens = closes = reads = 0;
-    opened.clear();
+    clear_stand_in();
     snprintf(doompath, sizeof doompath, "%s", path);
     identify_executable();
 }
 
 }  // namespace
-
-bool find_file(const char *path, dir_entry &entry)
-{
-    EXPECT_STREQ(path, doompath);
-    if (!disk.found)
-        return false;
-    entry.name = disk.name;
-    entry.path = disk.path != nullptr ? disk.path : path;
-    entry.size = disk.size;
-    return true;
-}
-
-int open_input(const char *path)
-{
-    opened = path;
-    if (!disk.openable)
-        return no_file;
-    ++opens;
-    offset = 0;
-    return handle;
-}
-
-int read_byte(int file)
-{
-    EXPECT_EQ(file, handle);
-    EXPECT_EQ(closes, 0) << "read after close";
-    ++reads;
-    return offset < disk.bytes.size() ? static_cast<unsigned char>(disk.bytes[offset++])
-                                      : end_of_file;
-}
-
-void close_input(int file)
-{
-    EXPECT_EQ(file, handle);
-    ++closes;
-}
-
-void print(const char *format, ...)
-{
-    char text[1024];
-    va_list args;
-
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    out += text;
-}
 
 TEST(VersionTable, ExactSizesOnly)
 {
@@ -107,7 +41,7 @@ TEST(VersionTable, ExactSizesOnly)
 
 TEST(ReportVersion, PrintsVerdictLine)
 {
-    out.clear();
+    clear_stand_in();
     report_version(709905);
     EXPECT_EQ(out, "\nThis seems to be a DOOM I v1.9reg/DOOM II v1.9reg executable.");
     out.clear();
@@ -119,7 +53,7 @@ TEST(Identify, OnlyMZPassesOfAllTwoByteBeginnings)
 {
     for (int first = 0; first < 256; ++first) {
         for (int second = 0; second < 256; ++second) {
-            fake_file file;
+            stand_in_file file;
             file.bytes = {static_cast<char>(first), static_cast<char>(second), 'M', 'Z'};
             file.size = 4;
             run("doom.exe", file);
@@ -153,7 +87,7 @@ TEST(Identify, ShortFilesReadAs255PastTheEnd)
         {"Z", "Z\xff"},
     };
     for (const auto &c : cases) {
-        fake_file file;
+        stand_in_file file;
         file.bytes = c.bytes;
         file.size = file.bytes.size();
         run("short.exe", file);
@@ -165,7 +99,7 @@ TEST(Identify, ShortFilesReadAs255PastTheEnd)
 
 TEST(Identify, MissingFileIsNeverOpened)
 {
-    fake_file file;
+    stand_in_file file;
     file.found = false;
     run("C:\\Games\\Doom\\doom.exe", file);
     EXPECT_EQ(out, "\n*** Balvinor: file C:\\Games\\Doom\\doom.exe not found.");
@@ -174,7 +108,7 @@ TEST(Identify, MissingFileIsNeverOpened)
 
 TEST(Identify, OpensTheEntryTheSearchFound)
 {
-    fake_file file;
+    stand_in_file file;
     file.name = "DOOM2.EXE";
     file.path = "C:\\GAMES\\DOOM2.EXE";
     file.bytes = "MZ";
@@ -207,7 +141,7 @@ TEST(FoundPath, FolderAsTypedThenStoredName)
 
 TEST(Identify, FileThatCannotBeOpened)
 {
-    fake_file file;
+    stand_in_file file;
     file.openable = false;
     run("doom.exe", file);
     EXPECT_EQ(out, "\n*** Balvinor: cannot open input file.");
@@ -234,7 +168,7 @@ TEST(Identify, InformationLineAndVerdict)
     };
     for (const auto &c : cases) {
         // Only two bytes behind any size: the verdict comes from the entry alone.
-        fake_file file;
+        stand_in_file file;
         file.bytes = "MZ";
         file.size = c.size;
         run("c:\\games\\doom\\doom.exe", file);

@@ -1,9 +1,9 @@
-// The identification against its statement, on a stand-in platform whose
-// look-up, open, size, bytes and names come from the input: exactly one
+// The identification against its statement, on the stand-in platform of
+// its tests (stand_in.h), whose look-up, open, size, bytes and names come
+// from the input: exactly one
 // message, or the information line and the verdict of the release table
 // (tests/releases.h, written apart from the program's own), and the file
 // closed whenever it was opened, before anything is said of its sign.
-#include <stdarg.h>
 #include <stddef.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -13,75 +13,10 @@
 #include <string>
 
 #include "identify.h"
-#include "platform.h"
 #include "releases.h"
+#include "stand_in.h"
 
 char doompath[80];
-
-namespace {
-
-struct {
-    bool found, openable;
-    uint64_t size;
-    std::string bytes, name;
-} disk;
-std::string out;
-int open_files;
-size_t offset;
-
-}  // namespace
-
-bool find_file(const char *path, dir_entry &entry)
-{
-    if (strcmp(path, doompath) != 0)
-        abort();
-    if (!disk.found)
-        return false;
-    entry.name = disk.name.c_str();
-    entry.path = path;
-    entry.size = disk.size;
-    return true;
-}
-
-int open_input(const char *)
-{
-    if (!disk.openable)
-        return no_file;
-    ++open_files;
-    offset = 0;
-    return 3;
-}
-
-int read_byte(int file)
-{
-    if (file != 3 || open_files != 1)
-        abort();
-    return offset < disk.bytes.size() ? static_cast<unsigned char>(disk.bytes[offset++])
-                                      : end_of_file;
-}
-
-void close_input(int file)
-{
-    if (file != 3 || open_files-- != 1)
-        abort();
-}
-
-void print(const char *format, ...)
-{
-    if (open_files != 0)
-        abort();   // nothing is said while the file is open
-    char text[1024];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    out += text;
-}
-
-unsigned path_length(const char *path)
-{
-    return strlen(path);
-}
 
 // The input: a byte of flags (found, openable, near a release), eight bytes
 // of size, a byte that says how many of the file's bytes follow (none to
@@ -113,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::string(split == std::string::npos ? "DOOM.EXE" : rest.substr(split + 1).c_str())
             .substr(0, 79);
     strcpy(doompath, path.c_str());
-    out.clear();
-    open_files = 0;
+    clear_stand_in();
 
     std::string expected;
     if (!disk.found) {
@@ -142,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     identify_executable();
-    if (out != expected || open_files != 0) {
+    if (out != expected || opens != closes) {
         fprintf(stderr, "said \"%s\", expected \"%s\"\n", out.c_str(), expected.c_str());
         abort();
     }
