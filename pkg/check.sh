@@ -135,6 +135,16 @@ lintian_clean() {
     [ "$status" = 0 ] || fail "lintian finds tags in $(basename "$1")"
 }
 
+# clone_of_tree FOLDER: a clone of the sources whose last commit is their
+# tree as it stands, of which the tests make their release.
+clone_of_tree() {
+    local commit
+    git clone -q "$src" "$1"
+    commit=$("$src/pkg/source/snapshot" "$src")
+    git -c uploadpack.allowAnySHA1InWant=true -C "$1" fetch -q "$src" "$commit"
+    git -C "$1" reset -q --hard "$commit"
+}
+
 # page_module PAGE: the WebAssembly module that the page inlines, as bytes.
 page_module() {
     sed -n '/id="module">$/,/^<\/script>$/p' "$1" | sed '1d;$d' | base64 -d
