@@ -3,8 +3,9 @@
 include(ExternalProject)
 include(${CMAKE_CURRENT_LIST_DIR}/machines.cmake)
 
-# cross_build(OPTION COMPILER TOOLCHAIN FOLDER WHAT WHY_NOT): COMPILER is the
-# compiler found for it, or empty; TOOLCHAIN a file in cmake/toolchains.
+# cross_build(OPTION COMPILER TOOLCHAIN FOLDER WHAT WHY_NOT [-DNAME=VALUE...]):
+# COMPILER is the compiler found for it, or empty; TOOLCHAIN a file in
+# cmake/toolchains; the rest is what the build is told besides.
 # BALVINOR_CROSS_PROGRAMS lists WHAT of every one, built or not.
 function(cross_build option compiler toolchain folder what why_not)
   set_property(GLOBAL APPEND PROPERTY BALVINOR_CROSS_PROGRAMS "${what}")
@@ -23,6 +24,7 @@ function(cross_build option compiler toolchain folder what why_not)
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${toolchain_file}
                  -DCMAKE_CXX_COMPILER=${compiler} -DCMAKE_BUILD_TYPE=Release
                  -DBALVINOR_TESTS=OFF -DBALVINOR_PROBES=ON -DBALVINOR_WERROR=${BALVINOR_WERROR}
+                 ${ARGN}
       INSTALL_COMMAND ""
       BUILD_ALWAYS ON)
   endif()
@@ -36,16 +38,17 @@ macro(cross_build_with option compiler toolchain folder what)
     set(${option}_CXX "")
   endif()
   cross_build(${option} "${${option}_CXX}" ${toolchain} ${folder} "${what}"
-              "there is no ${compiler}")
+              "there is no ${compiler}" ${ARGN})
 endmacro()
 
-# Each Windows machine of the table, built in the folder of its row's name.
+# Each Windows machine of the table, built in the folder of its row's name
+# and told that name, which finds its row there.
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
   string(TOUPPER ${name} option)
   string(REGEX MATCH "^[^-]+" processor ${triplet})
   cross_build_with(BALVINOR_${option} ${triplet}-g++-posix ${triplet}.cmake ${name}
-                   "the ${processor} Windows program")
+                   "the ${processor} Windows program" -DBALVINOR_MACHINE=${name})
 endforeach()
 
 # The static Linux program of each machine of the table but the build

@@ -142,6 +142,26 @@ if command -v clang++ > /dev/null || [ "${CI:-}" = true ]; then
 else
     untried+=(clang++)
 fi
+# Each Windows program is made as its own row says, also beside another row
+# of the same triplet: one for a newer Windows, in a copy of the sources.
+if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
+    mkdir "$work/rows"
+    tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/rows" -xf -
+    sed -i 's|^  "windows   x86_64-w64-mingw32 .*|&\n  "windows7  x86_64-w64-mingw32  /usr/lib/wine/wine64  win7      6.1"|' \
+        "$work/rows/cmake/machines.cmake"
+    grep -q '^  "windows7 ' "$work/rows/cmake/machines.cmake" || fail "no second Windows row was written"
+    { env -u CI -u TMPDIR cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
+        cmake --build "$work/rows/build" --target balvinor_windows balvinor_windows7 >> "$work/rows.log" 2>&1; } ||
+        { cat "$work/rows.log"; fail "the Windows programs of two rows of one triplet are not built"; }
+    for row in windows:5.2 windows7:6.1; do
+        headers=$(x86_64-w64-mingw32-objdump -p "$work/rows/build/${row%%:*}/balvinor.exe")
+        asks=$(awk '$1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { minor = $2 }
+                    END { print major "." minor }' <<<"$headers")
+        [ "$asks" = "${row#*:}" ] || fail "beside another row, ${row%%:*}'s program asks for Windows $asks, not ${row#*:}"
+    done
+else
+    untried+=("$windows")
+fi
 if [ ${#untried[@]} -gt 0 ]; then
     echo "SKIPPED: the build machine's row is not tried with ${untried[*]}: they are not installed"
     exit 77

@@ -24,11 +24,25 @@ target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
 # The oldest Windows of the machine's row (XP, 5.1, for 32-bit; XP x64,
 # 5.2, for 64-bit): the headers declare nothing newer, so that a newer function fails
-# the build, and the PE header asks for no newer system.
+# the build, and the PE header asks for no newer system. The row is the one
+# the build is told (BALVINOR_MACHINE, its name), or built alone, the first
+# of the toolchain's triplet.
 include(${CMAKE_SOURCE_DIR}/cmake/machines.cmake)
+set(machine "${BALVINOR_MACHINE}")
+set(row_found OFF)
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
-  if(triplet STREQUAL BALVINOR_TRIPLET AND oldest)
+  if(machine STREQUAL "" AND triplet STREQUAL BALVINOR_TRIPLET)
+    set(machine ${name})
+  endif()
+  if(NOT name STREQUAL machine)
+    continue()
+  endif()
+  if(NOT triplet STREQUAL BALVINOR_TRIPLET)
+    message(FATAL_ERROR "The row ${name} is for ${triplet}, not this toolchain's ${BALVINOR_TRIPLET}")
+  endif()
+  set(row_found ON)
+  if(oldest)
     string(REPLACE "." ";" oldest ${oldest})
     list(GET oldest 0 major)
     list(GET oldest 1 minor)
@@ -39,6 +53,9 @@ foreach(row IN LISTS windows_machines)
                         -Wl,--minor-os-version,${minor})
   endif()
 endforeach()
+if(NOT row_found)
+  message(FATAL_ERROR "No Windows row of cmake/machines.cmake is ${machine} of ${BALVINOR_TRIPLET}")
+endif()
 
 if(BALVINOR_PROBES)
   target_link_options(lookup_probe PRIVATE -static)
