@@ -45,8 +45,8 @@ set(windows_machines
 
 # The DOS program and the web page, as the release takes them: the recipe's
 # kind and the name of the download.
-set(dos_download freedos:dos)
-set(page_download page:html)
+set(dos_download freedos dos)
+set(page_download page html)
 
 # The triplet of the machine that this build's compiler makes programs
 # for, as Debian's g++ names it: clang's vendor (x86_64-pc-linux-gnu) is

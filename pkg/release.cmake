@@ -5,46 +5,66 @@
 # (whatever compiler made it: clang's llvm-strip 14 cannot strip the static
 # program), and a strip that fails stops the release.
 #
-# release_inputs lists what each recipe is given, as KIND:NAME=VALUE, and
-# release_checks what each check is given: every input, and the checks of
-# the Debian source package and of installing the .deb of the build's own
-# machine. release_environment_KIND_NAME lists what the check of a Linux or
-# Windows machine's program is told of its row, as VARIABLE=VALUE;
-# release_another_compiler lists the checks (as KIND_NAME) of what this
-# build's compiler does not make. release_broken_inputs lists the inputs
-# whose downloads pkg/check-broken breaks: the build machine's tarball and
+# download(KIND NAME VALUE [INPUT] [ANOTHER_COMPILER] [BROKEN] [TOLD VARIABLE=VALUE...])
+# is the one place that says what the release and the tests know of a
+# download: the kind of its recipe and check (pkg/KIND), what that check is
+# given (NAME=VALUE), whether the recipe is given it too (INPUT, as
+# KIND:NAME=VALUE), whether another compiler than this build's made its
+# program (ANOTHER_COMPILER, a label that `ctest -LE another_compiler`
+# leaves out), whether pkg/check-broken breaks it (BROKEN), and what its
+# check is told of its row (TOLD). Each is the global property
+# release_downloads' item KIND-NAME, which also names its tests, with its
+# fields in release_KIND-NAME_FIELD; release_inputs lists the inputs.
+function(download kind name value)
+  cmake_parse_arguments(PARSE_ARGV 3 download "INPUT;ANOTHER_COMPILER;BROKEN" "" "TOLD")
+  set(id ${kind}-${name})
+  set_property(GLOBAL APPEND PROPERTY release_downloads ${id})
+  set_property(GLOBAL PROPERTY release_${id}_kind ${kind})
+  set_property(GLOBAL PROPERTY release_${id}_check "${name}=${value}")
+  set_property(GLOBAL PROPERTY release_${id}_another_compiler ${download_ANOTHER_COMPILER})
+  set_property(GLOBAL PROPERTY release_${id}_broken ${download_BROKEN})
+  set_property(GLOBAL PROPERTY release_${id}_told "${download_TOLD}")
+  if(download_INPUT)
+    set_property(GLOBAL APPEND PROPERTY release_inputs "${kind}:${name}=${value}")
+  endif()
+endfunction()
+
+# Each Linux machine's tarball and .deb (the .debs are compiled by Debian's
+# own build, not this one, and none is a recipe's input but through its
+# profile), each Windows machine's zip, the DOS program's package, the page,
+# and the checks of the Debian source package and of installing the build
+# machine's .deb. pkg/check-broken breaks the build machine's tarball and
 # .deb (the guards are the same on every machine), the first cross-built
 # .deb (static), each ARM machine's tarball (whose code is of its ARM),
-# every Windows row, the DOS program, the page and the Debian source
-# package.
+# every Windows zip, the DOS package, the page and the source package.
 set(release_programs balvinor balvinor_com balvinor_web)
-set(release_inputs "")
-set(release_another_compiler "")
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
 set(release_installs "")
 set(release_missing "")
-set(install_check "")
 set(build_machine "")
-set(release_broken_inputs debian:source=)
-set(cross_deb_broken OFF)
+set(broken_cross_deb BROKEN)
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
+  string(JOIN "\n" words ${emulator})
+  set(told TOLD BALVINOR_MACHINE=${machine} BALVINOR_TRIPLET=${triplet} "BALVINOR_EMULATOR=${words}")
   if(native)
     set(build_machine ${machine})
     set(folder ${CMAKE_BINARY_DIR})
-    set(install_check debian:install=${debian_arch})
-    list(APPEND release_broken_inputs linux:${machine}=${release_stage}/${machine}
-                                      debian:${debian_arch}=${debian_profile})
+    set(compiler "")
+    set(broken BROKEN)
+    set(broken_deb BROKEN)
+    download(debian install ${debian_arch} ANOTHER_COMPILER)
   else()
     list(APPEND release_programs balvinor_${machine})
     set(folder ${CMAKE_BINARY_DIR}/${machine})
-    list(APPEND release_another_compiler linux_${machine})
+    set(compiler ANOTHER_COMPILER)
+    set(broken "")
     if(machine MATCHES "^armv")
-      list(APPEND release_broken_inputs linux:${machine}=${release_stage}/${machine})
+      set(broken BROKEN)
     endif()
-    if(debian_arch AND NOT cross_deb_broken)
-      set(cross_deb_broken ON)
-      list(APPEND release_broken_inputs debian:${debian_arch}=${debian_profile})
+    set(broken_deb ${broken_cross_deb})
+    if(debian_arch)
+      set(broken_cross_deb "")
     endif()
   endif()
   find_program(BALVINOR_STRIP_${machine} ${triplet}-strip)
@@ -55,17 +75,10 @@ foreach(row IN LISTS linux_machines)
   list(APPEND release_installs
     COMMAND ${CMAKE_COMMAND} --install ${folder} --prefix ${release_stage}/${machine}
     COMMAND ${BALVINOR_STRIP_${machine}} ${release_stage}/${machine}/${CMAKE_INSTALL_BINDIR}/balvinor)
-  list(APPEND release_inputs linux:${machine}=${release_stage}/${machine})
-  set(inputs linux_${machine})
+  download(linux ${machine} ${release_stage}/${machine} INPUT ${compiler} ${broken} ${told})
   if(debian_arch)
-    list(APPEND release_inputs debian:${debian_arch}=${debian_profile})
-    list(APPEND inputs debian_${debian_arch})
+    download(debian ${debian_arch} "${debian_profile}" INPUT ANOTHER_COMPILER ${broken_deb} ${told})
   endif()
-  string(JOIN "\n" words ${emulator})
-  foreach(input IN LISTS inputs)
-    set(release_environment_${input} BALVINOR_MACHINE=${machine} BALVINOR_TRIPLET=${triplet}
-        "BALVINOR_EMULATOR=${words}")
-  endforeach()
 endforeach()
 # Where no row is the build machine's, no download could be labelled right.
 if(NOT build_machine)
@@ -74,27 +87,14 @@ endif()
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
   list(APPEND release_programs balvinor_${name})
-  list(APPEND release_inputs windows:${download}=${CMAKE_BINARY_DIR}/${name}/balvinor.exe)
-  list(APPEND release_another_compiler windows_${download})
-  set(release_environment_windows_${download} BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet}
-      BALVINOR_WINE=${loader} BALVINOR_OLDEST_WINDOWS=${oldest})
+  download(windows ${download} ${CMAKE_BINARY_DIR}/${name}/balvinor.exe INPUT ANOTHER_COMPILER BROKEN
+           TOLD BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet} BALVINOR_WINE=${loader}
+                BALVINOR_OLDEST_WINDOWS=${oldest})
 endforeach()
-list(APPEND release_inputs ${dos_download}=$<TARGET_FILE:balvinor_com>
-                           ${page_download}=${BALVINOR_PAGE})
-foreach(input IN LISTS release_inputs)
-  if(input MATCHES "^(windows|freedos|page):")
-    list(APPEND release_broken_inputs ${input})
-  endif()
-endforeach()
-string(REPLACE ":" "_" page_check ${page_download})
-list(APPEND release_another_compiler ${page_check})
-set(release_checks ${release_inputs} debian:source= ${install_check})
-# The .debs are compiled by Debian's own build, not this one.
-foreach(input IN LISTS release_checks)
-  if(input MATCHES "^debian:([^=]*)=")
-    list(APPEND release_another_compiler debian_${CMAKE_MATCH_1})
-  endif()
-endforeach()
+download(${dos_download} $<TARGET_FILE:balvinor_com> INPUT BROKEN)
+download(${page_download} ${BALVINOR_PAGE} INPUT ANOTHER_COMPILER BROKEN)
+download(debian source "" ANOTHER_COMPILER BROKEN)
+get_property(release_inputs GLOBAL PROPERTY release_inputs)
 
 foreach(program IN LISTS release_programs)
   if(NOT TARGET ${program})
