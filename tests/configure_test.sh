@@ -34,6 +34,21 @@ tests=$(ctest --test-dir "$work/reference" -N)
 expected=(lint)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for seeds in "$src"/tests/fuzz/seeds/*/; do expected+=("fuzz_$(basename "$seeds")"); done
+# Where the build has a release, each row of cmake/machines.cmake has the
+# checks of its downloads, and the broken downloads that pkg/check-broken
+# makes of it: every Windows zip, the build machine's tarball and each ARM
+# one (BALVINOR_BUILD_MACHINE names the build machine's row).
+rows_of() { sed -n "/^set($1\$/,/^)\$/s/^  \"\(.*\)\"\$/\1/p" "$src/cmake/machines.cmake"; }
+if [ -n "${BALVINOR_BUILD_MACHINE:-}" ]; then
+    while read -r machine _ _ _ debian _; do
+        expected+=("release_linux-$machine")
+        [ "$debian" = - ] || expected+=("release_debian-$debian")
+        case $machine in "$BALVINOR_BUILD_MACHINE" | armv*) expected+=("release_broken_linux-$machine") ;; esac
+    done < <(rows_of linux_machines)
+    while read -r _ _ _ download _; do
+        expected+=("release_windows-$download" "release_broken_windows-$download")
+    done < <(rows_of windows_machines)
+fi
 for test in "${expected[@]}"; do
     grep -qE "Test +#[0-9]+: $test\$" <<<"$tests" || fail "a default configure defines no test $test"
 done
@@ -45,7 +60,7 @@ done
 if [ -n "${BALVINOR_BUILD_MACHINE:-}" ]; then
     built_first=$(sed -n 's|.*// release -> ||p' "$work/targets.dot" | sort | xargs)
     ships=$(for table in linux_machines windows_machines; do
-            sed -n "/^set($table\$/,/^)\$/s/^  \"\([^ ]*\) .*/balvinor_\1/p" "$src/cmake/machines.cmake"
+            rows_of $table | sed 's/^\([^ ]*\) .*/balvinor_\1/'
         done | grep -vx "balvinor_$BALVINOR_BUILD_MACHINE" || true)
     ships=$(printf '%s\n' balvinor balvinor_com balvinor_web "$ships" | sort | xargs)
     [ "$built_first" = "$ships" ] || fail "the release builds first $built_first, not every program it ships: $ships"
