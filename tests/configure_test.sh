@@ -120,7 +120,7 @@ refused=$(grep "The release needs what this build leaves out: " "$work/static.re
     { cat "$work/static.release"; fail "the release's refusal is not a list of what it lacks"; }
 # Such a build's tests hold one that says what its release lacks, skipped.
 log=$work/tests.log configure_in tests -DBALVINOR_CROSS=OFF -DBALVINOR_TESTS=ON
-ctest --test-dir "$work/tests" -R '^release$' --output-on-failure > "$work/tests.release" 2>&1 || true
+ctest --test-dir "$work/tests" -R '^release$' -V > "$work/tests.release" 2>&1 || true
 { grep -q "SKIPPED: the release needs what this build leaves out: .*balvinor_windows" "$work/tests.release" &&
     grep -qE "[0-9]+ - release \(Skipped\)" "$work/tests.release"; } ||
     { cat "$work/tests.release"; fail "a build without its release has no skipped test that says what it lacks"; }
