@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # A build folder configured before the other systems' tools were there takes
 # them up once they are: CMake is kept from finding any program first, then
-# configures the same folder again as it is. Each option that the README
-# gives to leave a program out does, and stays as set; and a build that is
-# not static, not Release or sanitized makes no release.
+# configures the same folder again as it is. A default configure defines
+# the tests that every row of cmake/machines.cmake and every fuzz target
+# take, and its release builds every program of the table first. Each
+# option that the README gives to leave a program out does, and stays as
+# set; a build that is not static, not Release or sanitized makes no
+# release, and says what it lacks; the build machine's row is found with
+# another machine's compiler and with clang; and each Windows program is
+# made as its own row says.
 #   tests/configure_test.sh SOURCE_DIR WHAT...
 # (WHAT: each cross-built program, as the configure names it.)
 set -euo pipefail
