@@ -64,6 +64,8 @@ as_another_packager() {
         sleep 0.2
     done
     tmp=$(mktemp -d /dev/shm/balvinor-packager.XXXXXX)
+    # (Gone with the check's other folders, should it fail before its end.)
+    cleanup+=("$tmp")
     chmod 777 "$tmp"
     need localedef
     localedef -i en_US -f UTF-8 "$tmp/en_US.UTF-8" 2>/dev/null || fail "localedef cannot make en_US.UTF-8"
