@@ -4,6 +4,6 @@
 #pragma once
 
 // Writes to `to` the folder part of pattern (all up to its last \, / or
-// drive colon) and then name; `to` holds strlen(pattern) + strlen(name) + 1
-// bytes.
+// drive colon, once any last components "." are taken away) and then name;
+// `to` holds strlen(pattern) + strlen(name) + 1 bytes.
 void join_found_path(char *to, const char *pattern, const char *name);

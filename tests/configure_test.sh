@@ -176,7 +176,7 @@ if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
     sed -i 's|^  "windows   x86_64-w64-mingw32 .*|&\n  "windows7  x86_64-w64-mingw32  /usr/lib/wine/wine64  win7      6.1"|' \
         "$work/rows/cmake/machines.cmake"
     grep -q '^  "windows7 ' "$work/rows/cmake/machines.cmake" || fail "no second Windows row was written"
-    { env -u CI -u TMPDIR cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
+    { env -u CI cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
         cmake --build "$work/rows/build" --target balvinor_windows balvinor_windows7 >> "$work/rows.log" 2>&1; } ||
         { cat "$work/rows.log"; fail "the Windows programs of two rows of one triplet are not built"; }
     for row in windows:5.2 windows7:6.1; do

@@ -90,6 +90,12 @@ const std::vector<e2e_case> dos_only = {
     {"a wildcard in a folder of 66 characters finds a name of 12", {folder66 + "*.EXE"},
      verdict("ABCDEFGH.EXE (" + folder66 + "*.EXE)   709905 bytes (id: MZ)", doom19), dos},
 
+    {"a full path and \\.", {"C:\\DOOM.EXE\\."}, doom_at("C:\\DOOM.EXE\\."), dos},
+    {"a full path and \\. on a FAT image", {"A:\\RO.EXE\\."},
+     verdict("RO.EXE (A:\\RO.EXE\\.)   709905 bytes (id: MZ)", doom19), dos},
+    {"a wildcard and \\. on a FAT image", {"A:\\R?.EXE\\."},
+     verdict("RO.EXE (A:\\R?.EXE\\.)   709905 bytes (id: MZ)", doom19), dos},
+
     {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
     // 126 characters, as many as the tail holds; the last one is an argument.
     {"a full command tail of two arguments", {blank_tail, "X"}, usage, dos},

@@ -131,6 +131,15 @@ TEST(FoundPath, FolderAsTypedThenStoredName)
         {"mixed/sub\\*.EXE", "A.EXE", "mixed/sub\\A.EXE"},
         {"C:D*.EXE", "DOOM.EXE", "C:DOOM.EXE"},
         {"A:\\", "X", "A:\\X"},
+        // A last component "." is the file before it; ".." is no file.
+        {"doom.exe\\.", "DOOM.EXE", "DOOM.EXE"},
+        {"C:\\games\\doom.exe\\.\\.", "DOOM.EXE", "C:\\games\\DOOM.EXE"},
+        {"games\\..\\D*.EXE\\\\.", "DOOM.EXE", "games\\..\\DOOM.EXE"},
+        {"C:d*.exe/.", "DOOM.EXE", "C:DOOM.EXE"},
+        {"games\\.\\D*.EXE", "DOOM.EXE", "games\\.\\DOOM.EXE"},
+        {"games\\x..", "DOOM.EXE", "games\\DOOM.EXE"},
+        {"games\\..", "X", "games\\X"},
+        {"\\.", "X", "X"},
     };
     for (const auto &c : cases) {
         char path[64];

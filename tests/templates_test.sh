@@ -20,10 +20,9 @@ fi
 tree=$work/tree
 mkdir "$tree"
 tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
-# CMake configures with no temporary folder whose path may hold a quote.
-env -u TMPDIR cmake -S "$tree" -B "$work/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
+cmake -S "$tree" -B "$work/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
     { cat "$work/log"; fail "the host build does not configure"; }
-env -u TMPDIR cmake -S "$tree" -B "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
+cmake -S "$tree" -B "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
     -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 || { cat "$work/log"; fail "the Windows build does not configure"; }
 mapfile -t templates < <(cd "$tree" && find doc src -name '*.in' | sort)
 [ ${#templates[@]} -gt 0 ] || fail "no template found"

@@ -288,6 +288,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a wildcard that finds a device's name", {"COM?.EXE"}, not_found("COM?.EXE"), windows},
         // A file's full path is as short as a device's.
         {"a short full path", {"C:\\T\\D.EXE"}, short_doom, windows},
+        {"a full path and \\.", {"C:\\T\\D.EXE\\."},
+         verdict("D.EXE (C:\\T\\D.EXE\\.)   709905 bytes (id: MZ)", doom19), windows},
         // The device namespace also names a drive's files, at any length.
         {"a drive's file in the device namespace", {"\\\\.\\C:\\T\\D.EXE"},
          verdict("D.EXE (\\\\.\\C:\\T\\D.EXE)   709905 bytes (id: MZ)", doom19), windows},

@@ -14,9 +14,15 @@ foreach(template balvinor.manifest balvinor.rc)
                 PROJECT_VERSION=${PROJECT_VERSION} VERSION_MAJOR=${version_major}
                 VERSION_MINOR=${version_minor})
 endforeach()
-target_sources(balvinor PRIVATE ${CMAKE_BINARY_DIR}/balvinor.rc)
-set_source_files_properties(${CMAKE_BINARY_DIR}/balvinor.rc PROPERTIES
-                            OBJECT_DEPENDS ${CMAKE_BINARY_DIR}/balvinor.manifest)
+# The resource compiler is windres, which hands its preprocessor a command
+# line through the shell and quotes no apostrophe in it: a folder like
+# o'neil breaks it. It is run in the build folder on the bare file names,
+# with no include folder beyond its own.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/balvinor.res.o
+  COMMAND ${CMAKE_RC_COMPILER} -O coff balvinor.rc balvinor.res.o
+  DEPENDS ${CMAKE_BINARY_DIR}/balvinor.rc ${CMAKE_BINARY_DIR}/balvinor.manifest
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR} VERBATIM)
+target_sources(balvinor PRIVATE ${CMAKE_BINARY_DIR}/balvinor.res.o)
 # mingw-w64's own printf knows %llu on every Windows version.
 target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 # No time stamp in the PE header and no symbols, so that two builds of the

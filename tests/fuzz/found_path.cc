@@ -1,5 +1,6 @@
 // join_found_path against its statement: the pattern's folder as typed (all
-// up to its last \, / or drive colon), then the stored name, written into a
+// up to its last \, / or drive colon, once each last component "." has gone
+// with the separators before it), then the stored name, written into a
 // buffer of exactly that many bytes and its terminator, never past it.
 #include <stddef.h>
 #include <stdint.h>
@@ -19,9 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string name =
         split == std::string::npos ? "DOOM.EXE" : input.substr(split + 1).c_str();
 
-    const size_t last = pattern.find_last_of("\\/:");
+    std::string typed = pattern;
+    while (typed.size() >= 2 && typed.back() == '.' &&
+           (typed[typed.size() - 2] == '\\' || typed[typed.size() - 2] == '/'))
+        typed.erase(typed.find_last_not_of("\\/", typed.size() - 2) + 1);
+    const size_t last = typed.find_last_of("\\/:");
     const std::string expected =
-        (last == std::string::npos ? "" : pattern.substr(0, last + 1)) + name;
+        (last == std::string::npos ? "" : typed.substr(0, last + 1)) + name;
 
     char *to = static_cast<char *>(malloc(expected.size() + 1));
     join_found_path(to, pattern.c_str(), name.c_str());
