@@ -138,12 +138,12 @@ lintian_clean() {
 }
 
 # clone_of_tree FOLDER: a clone of the sources whose last commit is their
-# tree as it stands, of which the tests make their release.
+# tree as it stands, of which the tests make their release (the commit's
+# objects made in the clone's own store, which reads the sources').
 clone_of_tree() {
     local commit
     git clone -q "$src" "$1"
-    commit=$("$src/pkg/source/snapshot" "$src")
-    git -c uploadpack.allowAnySHA1InWant=true -C "$1" fetch -q "$src" "$commit"
+    commit=$("$src/pkg/source/snapshot" "$src" "$1/.git/objects")
     git -C "$1" reset -q --hard "$commit"
 }
 
@@ -171,7 +171,8 @@ dos_text() {
 # and its version, of its own system only, no word hyphenated and each
 # message on one line.
 manual() {
-    local text name=${1#"$work"/}
+    local text name=${1#"$work"/} unit=characters
+    [ "$2" = Windows ] && unit="UTF-16 units"
     text=$(tr -d '\r' < "$1")
     grep -qF "Balvinor $version for $2" <<<"${text%%$'\n'*}" || fail "$name is not headed with Balvinor $version"
     grep -qw BSD <<<"$text" && fail "$name names BSD"
@@ -179,7 +180,7 @@ manual() {
     grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$name hyphenates a word"
     for message in "*** Balvinor: file doompath not found." "*** Balvinor: cannot open input file." \
                    "*** Balvinor: file not an executable (sign MZ is missing, found: xx)." \
-                   "*** Balvinor: path longer than n characters."; do
+                   "*** Balvinor: path longer than n $unit."; do
         grep -qF "$message" <<<"$text" || fail "$name breaks the message $message"
     done
 }

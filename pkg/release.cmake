@@ -1,5 +1,9 @@
 # `cmake --build build --target release` writes every download into
-# build/release, from the programs this build makes and tests: the recipes
+# build/release, from the programs this build makes and tests, as a
+# maintainer publishes it: in a clone, only of a committed tree. The tests
+# make their own release of the tree as it stands, changes not committed
+# included, into build/tests/release (the target tests_release), which no
+# one publishes from. The recipes
 # are in this folder, one folder a kind of download. Each Linux program goes
 # in as its own build installs it, then stripped by GNU strip of its machine
 # (whatever compiler made it: clang's llvm-strip 14 cannot strip the static
@@ -114,10 +118,19 @@ if(release_missing)
   return()
 endif()
 
+# release_target(NAME OUT_DIR [ENV_OPTION...]): the release into OUT_DIR,
+# with pkg/release's environment changed by `cmake -E env`'s options. Only
+# the tests' release takes a tree in progress, whatever the environment.
+function(release_target name out)
+  add_custom_target(${name}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${release_stage}
+    ${release_installs}
+    COMMAND ${CMAKE_COMMAND} -E env ${ARGN}
+            ${CMAKE_SOURCE_DIR}/pkg/release ${out} ${PROJECT_VERSION} ${release_inputs}
+    VERBATIM USES_TERMINAL)
+  add_dependencies(${name} ${release_programs})
+endfunction()
 set(BALVINOR_RELEASE_DIR ${CMAKE_BINARY_DIR}/release)
-add_custom_target(release
-  COMMAND ${CMAKE_COMMAND} -E rm -rf ${release_stage}
-  ${release_installs}
-  COMMAND ${CMAKE_SOURCE_DIR}/pkg/release ${BALVINOR_RELEASE_DIR} ${PROJECT_VERSION} ${release_inputs}
-  VERBATIM USES_TERMINAL)
-add_dependencies(release ${release_programs})
+set(BALVINOR_TESTS_RELEASE_DIR ${CMAKE_BINARY_DIR}/tests/release)
+release_target(release ${BALVINOR_RELEASE_DIR} --unset=BALVINOR_RELEASE_UNCOMMITTED)
+release_target(tests_release ${BALVINOR_TESTS_RELEASE_DIR} BALVINOR_RELEASE_UNCOMMITTED=1)

@@ -35,8 +35,8 @@ void identify_path(const char *path)
     // A cut path could name another file, so a path that does not fit is
     // refused whole.
     if (path_length(path) > path_max || strlen(path) >= sizeof doompath) {
-        print("\n*** Balvinor: path longer than %llu characters.",
-              static_cast<unsigned long long>(path_max));
+        print("\n*** Balvinor: path longer than %llu %s.",
+              static_cast<unsigned long long>(path_max), path_unit);
         return;
     }
     strcpy(doompath, path);

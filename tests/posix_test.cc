@@ -103,6 +103,8 @@ TEST_F(Posix, FilesOnlyPosixHas)
     std::string info300 = path300.substr(path300.rfind('/') + 1);
     info300.append(" (").append(path300).append(")   709905 bytes (id: MZ)");
 
+    const std::string umlauts4095 = repeat("\xc3\xbc", 2047) + "p";
+
     const e2e_case cases[] = {
         {"a FIFO is never opened", {"FIFO.EXE"}, not_found("FIFO.EXE"), posix},
         {"a device", {"/dev/null"}, not_found("/dev/null"), posix},
@@ -122,7 +124,12 @@ TEST_F(Posix, FilesOnlyPosixHas)
         {"the longest path is taken whole", {std::string(4095, 'p')},
          not_found(std::string(4095, 'p')), posix},
         {"a longer one is refused", {std::string(4096, 'p')},
-         "\n*** Balvinor: path longer than 4095 characters.", posix},
+         "\n*** Balvinor: path longer than 4095 bytes.", posix},
+        // The limit counts bytes, which a character outside ASCII takes two of.
+        {"the longest path of two-byte characters is taken whole", {umlauts4095},
+         not_found(umlauts4095), posix},
+        {"2,048 two-byte characters are refused", {repeat("\xc3\xbc", 2048)},
+         "\n*** Balvinor: path longer than 4095 bytes.", posix},
     };
     for (const e2e_case &c : cases)
         expect_run(dir, c);

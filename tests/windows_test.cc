@@ -323,18 +323,18 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          verdict(std::string(127, 'w') + ".EXE (" + path259 + ")   709905 bytes (id: MZ)", doom19),
          windows},
         {"a longer one is refused", {path260},
-         "\n*** Balvinor: path longer than 259 characters.", windows},
+         "\n*** Balvinor: path longer than 259 UTF-16 units.", windows},
         {"a path of two-byte characters is measured in characters", {accented135},
          verdict(repeat("\xc3\xa9", 70) + ".EXE (" + accented135 + ")   709905 bytes (id: MZ)",
                  doom19), windows},
         {"the longest path of three-byte characters is taken whole", {wide259},
          not_found(wide259), windows},
         {"a longer path of two-byte characters is refused", {accented260},
-         "\n*** Balvinor: path longer than 259 characters.", windows},
+         "\n*** Balvinor: path longer than 259 UTF-16 units.", windows},
         {"the longest path with a character beyond U+FFFF is taken whole", {smiley259},
          not_found(smiley259), windows},
         {"a longer one is refused", {smiley260},
-         "\n*** Balvinor: path longer than 259 characters.", windows},
+         "\n*** Balvinor: path longer than 259 UTF-16 units.", windows},
     });
 }
 

@@ -5,3 +5,5 @@
 // longer one is refused as on every system.
 constexpr unsigned path_max = 1023;
 constexpr unsigned path_size = path_max + 1;
+// What path_max counts, as the refusal names it: the name's bytes of UTF-8.
+constexpr char path_unit[] = "bytes";

@@ -6,3 +6,6 @@
 // units four), so the buffer holds the longest such path.
 constexpr unsigned path_max = 259;
 constexpr unsigned path_size = 3 * path_max + 1;
+// What path_max counts, as the refusal names it: a character beyond U+FFFF
+// takes two units.
+constexpr char path_unit[] = "UTF-16 units";

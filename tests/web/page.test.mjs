@@ -223,6 +223,19 @@ test("a drop that holds text beside a file gives the file's result alone", async
     assert.deepEqual(page_errors, []);
 });
 
+test("a name is measured in bytes of UTF-8: 1,023 are taken whole, 1,024 refused", async () => {
+    const fits = "\u00fc".repeat(511) + "p";
+    const before = (await blocks()).length;
+    await drop_made(page, fits);
+    await until_blocks(before + 1);
+    await drop_made(page, "\u00fc".repeat(512));
+    await until_blocks(before + 2);
+    assert.deepEqual((await blocks()).slice(before), [
+        banner + `\n${fits} (${fits})        2 bytes (id: MZ)\nThis seems to be an unknown executable.`,
+        banner + "\n*** Balvinor: path longer than 1023 bytes.",
+    ]);
+});
+
 test("a file that cannot be read gives the cannot-open message", async () => {
     // A browser fails a read so when the file changed or went after it was
     // chosen; that moment cannot be hit from outside, so the read fails here.
