@@ -30,10 +30,11 @@ left_out() { grep " left out: " "$work/log" || true; }
 
 # What this machine leaves out, configured afresh, with its tests: the
 # static analysis and a fuzz test for each target's seeds are among them,
-# unless the fuzz targets are left out and say so.
-mkdir "$work/reference"
+# unless the fuzz targets are left out and say so. (With a temporary folder
+# whose path holds an apostrophe, as a user's may: GoogleTest is found.)
+mkdir "$work/reference" "$work/t'mp"
 echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$work/reference/CMakeGraphVizOptions.cmake"
-configure_in reference --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
+TMPDIR="$work/t'mp" configure_in reference --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
 leaves_out=$(left_out)
 tests=$(ctest --test-dir "$work/reference" -N)
 expected=(lint)

@@ -3,7 +3,9 @@
 # filled again when it alone changes, so that no build ships what an older
 # one said: each is changed in a copy of the sources, built first, and
 # that build must make NAME again. The Windows templates are the Windows
-# build's; the others are the host's.
+# build's; the others are the host's. The copy and the builds are in a
+# folder whose path holds an apostrophe, which the Windows build's
+# resource compiler takes.
 #   tests/templates_test.sh SOURCE_DIR
 set -euo pipefail
 src=$1
@@ -17,17 +19,18 @@ if ! command -v "$windows-g++-posix" > /dev/null; then
     exit 77
 fi
 
-tree=$work/tree
-mkdir "$tree"
+builds="$work/o'neil"
+tree=$builds/tree
+mkdir -p "$tree"
 tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
-cmake -S "$tree" -B "$work/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
+cmake -S "$tree" -B "$builds/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
     { cat "$work/log"; fail "the host build does not configure"; }
-cmake -S "$tree" -B "$work/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
+cmake -S "$tree" -B "$builds/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
     -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 || { cat "$work/log"; fail "the Windows build does not configure"; }
 mapfile -t templates < <(cd "$tree" && find doc src -name '*.in' | sort)
 [ ${#templates[@]} -gt 0 ] || fail "no template found"
 for build in host windows; do
-    cmake --build "$work/$build" -j "$(nproc)" > "$work/log" 2>&1 || { cat "$work/log"; fail "the $build build fails"; }
+    cmake --build "$builds/$build" -j "$(nproc)" > "$work/log" 2>&1 || { cat "$work/log"; fail "the $build build fails"; }
 done
 for template in "${templates[@]}"; do
     case $template in
@@ -36,7 +39,7 @@ for template in "${templates[@]}"; do
     esac
     filled=$(basename "$template" .in)
     touch "$tree/$template"
-    again=$(cmake --build "$work/$build" -j "$(nproc)" 2>&1) || { echo "$again"; fail "the $build build fails"; }
+    again=$(cmake --build "$builds/$build" -j "$(nproc)" 2>&1) || { echo "$again"; fail "the $build build fails"; }
     grep -q "Generating $filled\$" <<<"$again" || fail "a change to $template alone does not make $filled again"
 done
 echo "PASSED: ${templates[*]}"
