@@ -91,6 +91,8 @@ const std::vector<e2e_case> dos_only = {
      verdict("ABCDEFGH.EXE (" + folder66 + "*.EXE)   709905 bytes (id: MZ)", doom19), dos},
 
     {"a full path and \\.", {"C:\\DOOM.EXE\\."}, doom_at("C:\\DOOM.EXE\\."), dos},
+    // (Wine 8 takes a wildcard before \. as DOS does, Wine 10 finds nothing.)
+    {"a wildcard and \\.", {"DOO?.EXE\\."}, doom_at("DOO?.EXE\\."), dos},
     {"a full path and \\. on a FAT image", {"A:\\RO.EXE\\."},
      verdict("RO.EXE (A:\\RO.EXE\\.)   709905 bytes (id: MZ)", doom19), dos},
     {"a wildcard and \\. on a FAT image", {"A:\\R?.EXE\\."},

@@ -132,8 +132,6 @@ const std::vector<e2e_case> table = {
      verdict("DOOM.EXE (DOOM.EXE\\\\.)   709905 bytes (id: MZ)", doom19), dos | windows},
     {"a name and /.", {"DOOM.EXE/."},
      verdict("DOOM.EXE (DOOM.EXE/.)   709905 bytes (id: MZ)", doom19), dos | windows},
-    {"a wildcard and \\.", {"DOO?.EXE\\."},
-     verdict("DOOM.EXE (DOO?.EXE\\.)   709905 bytes (id: MZ)", doom19), dos | windows},
     {"a name, \\. and a back slash", {"DOOM.EXE\\.\\"}, not_found("DOOM.EXE\\.\\"),
      dos | windows},
     {"a name and \\..", {"DOOM.EXE\\.."}, not_found("DOOM.EXE\\.."), dos | windows},
