@@ -4,27 +4,32 @@
 # follow from here.
 
 # The Linux machines, one row each ("-" for none):
-# - machine: its name in the downloads, which a user matches to `uname -m`
-#   (armv6 is the oldest ARM its program runs on, and serves armv6l, armv7l
-#   and armv8l alike);
+# - machine: its name in the downloads, which a user matches to `uname -m`;
 # - triplet: Debian's, which names its compiler (TRIPLET-g++) and its
 #   toolchain file (cmake/toolchains/TRIPLET.cmake); the triplet's first
 #   word is its CMAKE_SYSTEM_PROCESSOR;
 # - emulator, cpu: the qemu that runs its tests on another machine, and the
 #   processor that qemu emulates;
 # - Debian, profile: the architecture of its .deb, and the .deb's build
-#   profile.
+#   profile;
+# - ARM: the oldest ARM architecture its program must run on (6: ARMv6, as
+#   the ARM1176 of the Raspberry Pi 1 has it), whose check sees no newer
+#   ARM's code in it and its emulator fault on ARMv7 code;
+# - broken: which of its downloads pkg/check-broken breaks, tarball or deb
+#   (both joined by +), beyond the build machine's own, which it always
+#   breaks (the guards are the same for every machine, but for a static
+#   .deb's and an ARM program's).
 # The row of the machine that this build's compiler makes programs for is
 # built here; every other row is cross-built.
 set(linux_machines
-  # machine  triplet            emulator             cpu      Debian   profile
-  "x86_64    x86_64-linux-gnu   qemu-x86_64-static   -        amd64    -"
-  "aarch64   aarch64-linux-gnu  qemu-aarch64-static  -        arm64    -"
+  # machine  triplet            emulator             cpu      Debian   profile             ARM  broken
+  "x86_64    x86_64-linux-gnu   qemu-x86_64-static   -        amd64    -                   -    deb"
+  "aarch64   aarch64-linux-gnu  qemu-aarch64-static  -        arm64    -                   -    deb"
   # On the Raspberry Pi 1's processor, where any ARMv7 instruction faults;
   # for armhf, the ARMv6 program, which runs on Raspberry Pi OS too.
-  "armv6     arm-linux-gnueabi  qemu-arm-static      arm1176  armhf    pkg.balvinor.armv6"
-  "i686      i686-linux-gnu     qemu-i386-static     -        i386     -"
-  "riscv64   riscv64-linux-gnu  qemu-riscv64-static  -        riscv64  -"
+  "armv6     arm-linux-gnueabi  qemu-arm-static      arm1176  armhf    pkg.balvinor.armv6  6    tarball"
+  "i686      i686-linux-gnu     qemu-i386-static     -        i386     -                   -    -"
+  "riscv64   riscv64-linux-gnu  qemu-riscv64-static  -        riscv64  -                   -    -"
 )
 
 # The Windows machines, one row each ("-" for none):
@@ -36,11 +41,14 @@ set(linux_machines
 # - download: the name of its zip;
 # - oldest: the oldest Windows it runs on, the version its PE header asks
 #   for; pkg/windows/imports-VERSION lists the functions that each Windows
-#   adds to the older ones (5.2: XP x64, the first 64-bit Windows).
+#   adds to the older ones (5.2: XP x64, the first 64-bit Windows);
+# - broken: whether pkg/check-broken breaks its zip (zip) and runs the
+#   Windows suite on it (zip+suite: the suite takes Wine's start-up and is
+#   the same for every row, so one row is enough).
 set(windows_machines
-  # name     triplet             Wine loader           download  oldest
-  "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     5.2"
-  "windows32 i686-w64-mingw32    wine                  win32     5.1"
+  # name     triplet             Wine loader           download  oldest  broken
+  "windows   x86_64-w64-mingw32  /usr/lib/wine/wine64  win64     5.2     zip+suite"
+  "windows32 i686-w64-mingw32    wine                  win32     5.1     zip"
 )
 
 # The DOS program and the web page, as the release takes them: the recipe's
@@ -62,6 +70,12 @@ endif()
 # for "-".
 macro(row_fields row)
   string(REGEX REPLACE " +" ";" _fields "${row}")
+  list(LENGTH _fields _count)
+  set(_names ${ARGN})
+  list(LENGTH _names _columns)
+  if(NOT _count EQUAL _columns)
+    message(FATAL_ERROR "The row \"${row}\" of cmake/machines.cmake has ${_count} fields, not ${_columns}")
+  endif()
   set(_field 0)
   foreach(_name ${ARGN})
     list(GET _fields ${_field} ${_name})
@@ -73,10 +87,11 @@ macro(row_fields row)
 endmacro()
 
 # linux_machine(ROW): sets machine, triplet, emulator (a list of words),
-# debian_arch and debian_profile, and native (whether the row is the build
-# machine's own) from a row of the table.
+# debian_arch, debian_profile, arm, broken (a list) and native (whether the
+# row is the build machine's own) from a row of the table.
 macro(linux_machine row)
-  row_fields("${row}" machine triplet emulator _cpu debian_arch debian_profile)
+  row_fields("${row}" machine triplet emulator _cpu debian_arch debian_profile arm broken)
+  string(REPLACE "+" ";" broken "${broken}")
   if(_cpu)
     list(APPEND emulator -cpu ${_cpu})
   endif()
@@ -88,8 +103,9 @@ macro(linux_machine row)
   endif()
 endmacro()
 
-# windows_machine(ROW): sets name, triplet, loader, download and oldest
-# from a row of the table.
+# windows_machine(ROW): sets name, triplet, loader, download, oldest and
+# broken (a list) from a row of the table.
 macro(windows_machine row)
-  row_fields("${row}" name triplet loader download oldest)
+  row_fields("${row}" name triplet loader download oldest broken)
+  string(REPLACE "+" ";" broken "${broken}")
 endmacro()

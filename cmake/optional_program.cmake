@@ -8,6 +8,7 @@
 #   optional_program(OPTION "${CAN_BUILD}" WHAT WHY_NOT)
 # sets OPTION in the caller's scope.
 function(optional_program option can_build what why_not)
+  set_property(GLOBAL APPEND PROPERTY BALVINOR_OPTIONAL_PROGRAMS ${option})
   if(DEFINED CACHE{${option}})
     set(chosen ${${option}})
     if(chosen AND NOT can_build)

@@ -185,29 +185,42 @@ manual() {
     done
 }
 
+# arm_runs LEVEL: the architectures whose code an ARM processor of that
+# level runs, as an ELF's Tag_CPU_arch names them: ARMv6 is the ARM1176's
+# (v6KZ), which lacks ARMv6T2's Thumb-2 and MOVW.
+arm_runs() {
+    case $1 in
+    5) echo "v4 v4T v5T v5TE v5TEJ" ;;
+    6) echo "v4 v4T v5T v5TE v5TEJ v6 v6K v6KZ" ;;
+    7) echo "v4 v4T v5T v5TE v5TEJ v6 v6K v6KZ v6T2 v7" ;;
+    *) fail "no list of what ARMv$1 runs" ;;
+    esac
+}
+
 # run_shared_table PROGRAM: the shared table on a Linux program of the
 # input's machine, under its emulator where this machine is another. A
-# program for ARMvN must hold no newer ARM's code, and the emulated
-# processor is that ARM, which faults on an instruction of ARMv7 (made by
-# the machine's compiler, BALVINOR_TRIPLET-gcc).
+# program whose row names an ARM (BALVINOR_ARM) must hold no newer ARM's
+# code, and the emulated processor is that ARM, which faults on an
+# instruction of ARMv7 (made by the machine's compiler,
+# BALVINOR_TRIPLET-gcc).
 run_shared_table() {
     local emulator=()
     [ -n "${BALVINOR_EMULATOR:-}" ] && mapfile -t emulator <<<"$BALVINOR_EMULATOR"
     need readelf "${emulator[@]:0:1}"
-    case ${BALVINOR_MACHINE:-} in
-    armv[0-9]*)
-        local newest=${BALVINOR_MACHINE#armv} arch
-        arch=$(readelf -A "$1" | sed -n 's/.*Tag_CPU_arch: v\([0-9]*\).*/\1/p')
-        { [ -n "$arch" ] && [ "$arch" -le "$newest" ]; } ||
-            fail "${1#"$work"/} holds code newer than ARMv$newest: $(readelf -A "$1" | grep Tag_CPU_arch:)"
+    if [ -n "${BALVINOR_ARM:-}" ]; then
+        local newest=$BALVINOR_ARM attributes arch runs
+        runs=$(arm_runs "$newest")
+        attributes=$(readelf -A "$1") || fail "readelf cannot read the attributes of ${1#"$work"/}"
+        arch=$(sed -n 's/^ *Tag_CPU_arch: *//p' <<<"$attributes")
+        [[ -n "$arch" && " $runs " == *" $arch "* ]] ||
+            fail "${1#"$work"/} holds code newer than ARMv$newest: Tag_CPU_arch ${arch:-missing}"
         need "$BALVINOR_TRIPLET-gcc"
         printf 'int main(void) { __asm__ volatile("movw r0, #1" ::: "r0"); return 0; }\n' > "$work/armv7.c"
         "$BALVINOR_TRIPLET-gcc" -static -marm -march=armv7-a "$work/armv7.c" -o "$work/armv7"
         if [ ${#emulator[@]} -gt 0 ] && "${emulator[@]}" "$work/armv7" 2> /dev/null; then
             fail "the emulator runs ARMv7 code: it is no ARMv$newest processor (${emulator[*]})"
         fi
-        ;;
-    esac
+    fi
     end_to_end "${1#"$work"/}" Posix.SharedCases BALVINOR_PROGRAM="$1"
 }
 

@@ -9,22 +9,28 @@
 # (whatever compiler made it: clang's llvm-strip 14 cannot strip the static
 # program), and a strip that fails stops the release.
 #
-# download(KIND NAME VALUE [INPUT] [ANOTHER_COMPILER] [BROKEN] [TOLD VARIABLE=VALUE...])
+# download(KIND NAME VALUE FILES FILE... [INPUT] [ANOTHER_COMPILER] [BROKEN]
+#          [TOLD VARIABLE=VALUE...])
 # is the one place that says what the release and the tests know of a
 # download: the kind of its recipe and check (pkg/KIND), what that check is
-# given (NAME=VALUE), whether the recipe is given it too (INPUT, as
-# KIND:NAME=VALUE), whether another compiler than this build's made its
-# program (ANOTHER_COMPILER, a label that `ctest -LE another_compiler`
-# leaves out), whether pkg/check-broken breaks it (BROKEN), and what its
-# check is told of its row (TOLD). Each is the global property
-# release_downloads' item KIND-NAME, which also names its tests, with its
-# fields in release_KIND-NAME_FIELD; release_inputs lists the inputs.
+# given (NAME=VALUE), the files of the release it checks (FILES), whether
+# the recipe is given it too (INPUT, as KIND:NAME=VALUE), whether another
+# compiler than this build's made its program (ANOTHER_COMPILER, a label
+# that `ctest -LE another_compiler` leaves out), whether pkg/check-broken
+# breaks it (BROKEN), and what its check is told of its row (TOLD). Each is
+# the global property release_downloads' item KIND-NAME, which also names
+# its tests, with its fields in release_KIND-NAME_FIELD; release_inputs
+# lists the inputs. The scripts read them in the build's description.sh.
 function(download kind name value)
-  cmake_parse_arguments(PARSE_ARGV 3 download "INPUT;ANOTHER_COMPILER;BROKEN" "" "TOLD")
+  cmake_parse_arguments(PARSE_ARGV 3 download "INPUT;ANOTHER_COMPILER;BROKEN" "" "FILES;TOLD")
+  if(NOT download_FILES)
+    message(FATAL_ERROR "The download ${kind}-${name} names no file")
+  endif()
   set(id ${kind}-${name})
   set_property(GLOBAL APPEND PROPERTY release_downloads ${id})
   set_property(GLOBAL PROPERTY release_${id}_kind ${kind})
   set_property(GLOBAL PROPERTY release_${id}_check "${name}=${value}")
+  set_property(GLOBAL PROPERTY release_${id}_files "${download_FILES}")
   set_property(GLOBAL PROPERTY release_${id}_another_compiler ${download_ANOTHER_COMPILER})
   set_property(GLOBAL PROPERTY release_${id}_broken ${download_BROKEN})
   set_property(GLOBAL PROPERTY release_${id}_told "${download_TOLD}")
@@ -38,38 +44,37 @@ endfunction()
 # profile), each Windows machine's zip, the DOS program's package, the page,
 # and the checks of the Debian source package and of installing the build
 # machine's .deb. pkg/check-broken breaks the build machine's tarball and
-# .deb (the guards are the same on every machine), the first cross-built
-# .deb (static), each ARM machine's tarball (whose code is of its ARM),
-# every Windows zip, the DOS package, the page and the source package.
+# .deb, and the downloads each row's broken column names, the DOS package,
+# the page and the source package.
 set(release_programs balvinor balvinor_com balvinor_web)
 set(release_stage ${CMAKE_BINARY_DIR}/release-stage)
 set(release_installs "")
 set(release_missing "")
 set(build_machine "")
-set(broken_cross_deb BROKEN)
 foreach(row IN LISTS linux_machines)
   linux_machine("${row}")
   string(JOIN "\n" words ${emulator})
   set(told TOLD BALVINOR_MACHINE=${machine} BALVINOR_TRIPLET=${triplet} "BALVINOR_EMULATOR=${words}")
+  if(arm)
+    list(APPEND told BALVINOR_ARM=${arm})
+  endif()
+  set(broken_tarball "")
+  set(broken_deb "")
+  if(native OR tarball IN_LIST broken)
+    set(broken_tarball BROKEN)
+  endif()
+  if(native OR deb IN_LIST broken)
+    set(broken_deb BROKEN)
+  endif()
   if(native)
     set(build_machine ${machine})
     set(folder ${CMAKE_BINARY_DIR})
     set(compiler "")
-    set(broken BROKEN)
-    set(broken_deb BROKEN)
-    download(debian install ${debian_arch} ANOTHER_COMPILER)
+    download(debian install ${debian_arch} FILES balvinor_${PROJECT_VERSION}-1_${debian_arch}.deb ANOTHER_COMPILER)
   else()
     list(APPEND release_programs balvinor_${machine})
     set(folder ${CMAKE_BINARY_DIR}/${machine})
     set(compiler ANOTHER_COMPILER)
-    set(broken "")
-    if(machine MATCHES "^armv")
-      set(broken BROKEN)
-    endif()
-    set(broken_deb ${broken_cross_deb})
-    if(debian_arch)
-      set(broken_cross_deb "")
-    endif()
   endif()
   find_program(BALVINOR_STRIP_${machine} ${triplet}-strip)
   if(NOT BALVINOR_STRIP_${machine})
@@ -79,9 +84,11 @@ foreach(row IN LISTS linux_machines)
   list(APPEND release_installs
     COMMAND ${CMAKE_COMMAND} --install ${folder} --prefix ${release_stage}/${machine}
     COMMAND ${BALVINOR_STRIP_${machine}} ${release_stage}/${machine}/${CMAKE_INSTALL_BINDIR}/balvinor)
-  download(linux ${machine} ${release_stage}/${machine} INPUT ${compiler} ${broken} ${told})
+  download(linux ${machine} ${release_stage}/${machine} FILES balvinor-${PROJECT_VERSION}-linux-${machine}.tar.gz
+           INPUT ${compiler} ${broken_tarball} ${told})
   if(debian_arch)
-    download(debian ${debian_arch} "${debian_profile}" INPUT ANOTHER_COMPILER ${broken_deb} ${told})
+    download(debian ${debian_arch} "${debian_profile}" FILES balvinor_${PROJECT_VERSION}-1_${debian_arch}.deb
+             INPUT ANOTHER_COMPILER ${broken_deb} ${told})
   endif()
 endforeach()
 # Where no row is the build machine's, no download could be labelled right.
@@ -91,13 +98,27 @@ endif()
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
   list(APPEND release_programs balvinor_${name})
-  download(windows ${download} ${CMAKE_BINARY_DIR}/${name}/balvinor.exe INPUT ANOTHER_COMPILER BROKEN
-           TOLD BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet} BALVINOR_WINE=${loader}
+  set(told TOLD BALVINOR_MACHINE=${name} BALVINOR_TRIPLET=${triplet} BALVINOR_WINE=${loader}
                 BALVINOR_OLDEST_WINDOWS=${oldest})
+  set(broken_zip "")
+  if(zip IN_LIST broken)
+    set(broken_zip BROKEN)
+  endif()
+  # (Its broken rows run the Windows suite too.)
+  if(suite IN_LIST broken)
+    list(APPEND told BALVINOR_BROKEN_SUITE=1)
+  endif()
+  download(windows ${download} ${CMAKE_BINARY_DIR}/${name}/balvinor.exe
+           FILES balvinor-${PROJECT_VERSION}-${download}.zip INPUT ANOTHER_COMPILER ${broken_zip} ${told})
 endforeach()
-download(${dos_download} $<TARGET_FILE:balvinor_com> INPUT BROKEN)
-download(${page_download} ${BALVINOR_PAGE} INPUT ANOTHER_COMPILER BROKEN)
-download(debian source "" ANOTHER_COMPILER BROKEN)
+set(dos_program "")
+if(TARGET balvinor_com)
+  set(dos_program $<TARGET_FILE:balvinor_com>)
+endif()
+download(${dos_download} "${dos_program}" FILES BALVINOR.ZIP INPUT BROKEN)
+download(${page_download} "${BALVINOR_PAGE}" FILES balvinor-${PROJECT_VERSION}.html INPUT ANOTHER_COMPILER BROKEN)
+download(debian source "" FILES balvinor_${PROJECT_VERSION}-1.dsc balvinor_${PROJECT_VERSION}.orig.tar.gz balvinor_${PROJECT_VERSION}-1.debian.tar.xz
+         ANOTHER_COMPILER BROKEN)
 get_property(release_inputs GLOBAL PROPERTY release_inputs)
 
 foreach(program IN LISTS release_programs)
@@ -108,6 +129,75 @@ endforeach()
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release" OR NOT BALVINOR_STATIC OR BALVINOR_SANITIZE)
   list(APPEND release_missing "a static Release build")
 endif()
+
+# The build's description of its rows and downloads, which the scripts of
+# pkg/ and tests/ source (build/description.sh), rather than read the
+# table: bash arrays, the downloads' fields by the download's place in
+# downloads, and each value quoted as $'...'.
+function(shell_array out name)
+  set(words "")
+  foreach(value IN LISTS ARGN)
+    string(REPLACE "\\" "\\\\" value "${value}")
+    string(REPLACE "'" "\\'" value "${value}")
+    string(REPLACE "\n" "\\n" value "${value}")
+    string(APPEND words " $'${value}'")
+  endforeach()
+  set(${out} "${${out}}${name}=(${words} )\n" PARENT_SCOPE)
+endfunction()
+set(description "# What this build knows of its rows and downloads, written by its configure.\n")
+if(release_missing)
+  set(release_made "")
+else()
+  set(release_made 1)
+endif()
+shell_array(description release_made ${release_made})
+shell_array(description build_machine ${build_machine})
+get_property(options GLOBAL PROPERTY BALVINOR_OPTIONAL_PROGRAMS)
+shell_array(description options ${options})
+set(rows "")
+set(triplets "")
+foreach(row IN LISTS linux_machines)
+  linux_machine("${row}")
+  list(APPEND rows ${machine})
+  list(APPEND triplets ${triplet})
+endforeach()
+shell_array(description linux_machines ${rows})
+shell_array(description linux_triplets ${triplets})
+set(rows "")
+foreach(row IN LISTS windows_machines)
+  windows_machine("${row}")
+  list(APPEND rows ${name})
+endforeach()
+shell_array(description windows_machines ${rows})
+get_property(downloads GLOBAL PROPERTY release_downloads)
+shell_array(description downloads ${downloads})
+# (kinds, checks, files: blank-separated names, and broken: 1 or 0.)
+foreach(field kinds:kind checks:check files:files broken:broken)
+  string(REPLACE ":" ";" field ${field})
+  list(GET field 0 array)
+  list(GET field 1 property)
+  set(values "")
+  foreach(download IN LISTS downloads)
+    get_property(value GLOBAL PROPERTY release_${download}_${property})
+    if(array STREQUAL "broken")
+      if(value)
+        set(value 1)
+      else()
+        set(value 0)
+      endif()
+    endif()
+    string(REPLACE ";" " " value "${value}")
+    list(APPEND values "${value}")
+  endforeach()
+  shell_array(description ${array} ${values})
+endforeach()
+set(index 0)
+foreach(download IN LISTS downloads)
+  get_property(told GLOBAL PROPERTY release_${download}_told)
+  shell_array(description told_${index} ${told})
+  math(EXPR index "${index} + 1")
+endforeach()
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/description.sh CONTENT "${description}")
 
 if(release_missing)
   string(JOIN ", " release_missing ${release_missing})

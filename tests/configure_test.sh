@@ -4,7 +4,7 @@
 # configures the same folder again as it is. A default configure defines
 # the tests that every row of cmake/machines.cmake and every fuzz target
 # take, and its release builds every program of the table first. Each
-# option that the README gives to leave a program out does, and stays as
+# option that leaves a program out does, and stays as
 # set; a build that is not static, not Release or sanitized makes no
 # release, and says what it lacks; the build machine's row is found with
 # another machine's compiler and with clang; and each Windows program is
@@ -40,34 +40,51 @@ tests=$(ctest --test-dir "$work/reference" -N)
 expected=(lint)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for seeds in "$src"/tests/fuzz/seeds/*/; do expected+=("fuzz_$(basename "$seeds")"); done
-# Where the build has a release, each row of cmake/machines.cmake has the
-# checks of its downloads, and the broken downloads that pkg/check-broken
-# makes of it: every Windows zip, the build machine's tarball and each ARM
-# one (BALVINOR_BUILD_MACHINE names the build machine's row).
-rows_of() { sed -n "/^set($1\$/,/^)\$/s/^  \"\(.*\)\"\$/\1/p" "$src/cmake/machines.cmake"; }
-if [ -n "${BALVINOR_BUILD_MACHINE:-}" ]; then
-    while read -r machine _ _ _ debian _; do
-        expected+=("release_linux-$machine")
-        [ "$debian" = - ] || expected+=("release_debian-$debian")
-        case $machine in "$BALVINOR_BUILD_MACHINE" | armv*) expected+=("release_broken_linux-$machine") ;; esac
-    done < <(rows_of linux_machines)
-    while read -r _ _ _ download _; do
-        expected+=("release_windows-$download" "release_broken_windows-$download")
-    done < <(rows_of windows_machines)
+# What the build says of its rows and downloads (description.sh). Where it
+# has a release, each download has its check, labelled another_compiler
+# where another compiler made its program, and one the build says is broken
+# its broken downloads too, labelled broken: the build machine's tarball
+# and .deb, and those that the rows' broken column names. No kind of
+# download that has a check goes without broken ones.
+description=$work/reference/description.sh
+[ -f "$description" ] || fail "the configure wrote no description.sh"
+# (The arrays it sets, and only they.)
+release_made=() build_machine=() options=() linux_machines=() linux_triplets=() windows_machines=()
+downloads=() kinds=() broken=()
+# shellcheck source=/dev/null
+. "$description"
+[ ${#downloads[@]} -gt 0 ] || fail "description.sh describes no download"
+if [ -n "${release_made[0]:-}" ]; then
+    for i in "${!downloads[@]}"; do
+        expected+=("release_${downloads[$i]}")
+        [ "${broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
+    done
+    for check in "$src"/pkg/*/check; do
+        kind=$(basename "$(dirname "$check")")
+        [ "$kind" = source ] && continue
+        for i in "${!downloads[@]}"; do
+            [ "${kinds[$i]}:${broken[$i]}" = "$kind:1" ] && continue 2
+        done
+        fail "no download of the kind $kind is broken"
+    done
 fi
 for test in "${expected[@]}"; do
     grep -qE "Test +#[0-9]+: $test\$" <<<"$tests" || fail "a default configure defines no test $test"
 done
+labels=$(ctest --test-dir "$work/reference" -N -L broken)
+for i in "${!downloads[@]}"; do
+    [ "${broken[$i]}" = 1 ] || continue
+    grep -qE "Test +#[0-9]+: release_broken_${downloads[$i]}\$" <<<"$labels" ||
+        fail "release_broken_${downloads[$i]} is not labelled broken"
+done
 
 # The release builds every program it ships before it takes them, so that
 # it never ships one older than the sources: the host's, the DOS program,
-# the page, and each machine of cmake/machines.cmake but the build
-# machine's own (BALVINOR_BUILD_MACHINE, where the build has a release).
-if [ -n "${BALVINOR_BUILD_MACHINE:-}" ]; then
+# the page, and each row's but the build machine's own.
+if [ -n "${release_made[0]:-}" ]; then
     built_first=$(sed -n 's|.*// release -> ||p' "$work/targets.dot" | sort | xargs)
-    ships=$(for table in linux_machines windows_machines; do
-            rows_of $table | sed 's/^\([^ ]*\) .*/balvinor_\1/'
-        done | grep -vx "balvinor_$BALVINOR_BUILD_MACHINE" || true)
+    ships=$(printf 'balvinor_%s\n' "${linux_machines[@]}" "${windows_machines[@]}" |
+        grep -vx "balvinor_${build_machine[0]}" || true)
     ships=$(printf '%s\n' balvinor balvinor_com balvinor_web "$ships" | sort | xargs)
     [ "$built_first" = "$ships" ] || fail "the release builds first $built_first, not every program it ships: $ships"
 fi
@@ -85,14 +102,10 @@ done
 configure -UCMAKE_IGNORE_PATH
 [ "$(left_out)" = "$leaves_out" ] || { cat "$work/log"; fail "a program is still left out once its tools are there"; }
 
-# Each -DOPTION=OFF that the README gives to leave a program out (an option
-# that this build keeps no choice of, unlike BALVINOR_STATIC's) leaves it
-# out, and stays as set at the next configure.
-mapfile -t options < <(grep -o -- '-DBALVINOR_[A-Z0-9_]*=OFF' "$src/README.md" | sed 's/^-D//; s/=OFF$//' |
-    sort -u | while read -r option; do
-        grep -q "^$option:" "$work/reference/CMakeCache.txt" || echo "$option"
-    done)
-[ ${#options[@]} -gt 0 ] || fail "the README names no option that leaves a program out"
+# Each option of a program that the machine builds where it can (the
+# description's options, which CONTRIBUTING.md tells of) leaves it out when
+# set OFF, and stays as set at the next configure.
+[ ${#options[@]} -gt 0 ] || fail "description.sh names no option that leaves a program out"
 configures=()
 for option in "${options[@]}"; do
     (log=$work/$option.first configure_in "$option" "-D$option=OFF" &&
@@ -143,13 +156,22 @@ done
 # stops and says so rather than label the program as another machine's.
 # Without those compilers, or clang (outside CI), that part is left out, and
 # the test ends as skipped, saying so, after everything else has passed.
+# row_of TRIPLET: the name of the Linux row of that triplet.
+row_of() {
+    local i
+    for i in "${!linux_triplets[@]}"; do
+        [ "${linux_triplets[$i]}" = "$1" ] && { echo "${linux_machines[$i]}"; return; }
+    done
+    fail "no Linux row is $1"
+}
 i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix untried=()
 if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
+    i686_row=$(row_of i686-linux-gnu) x86_64_row=$(row_of x86_64-linux-gnu)
     log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
     cmake --build "$work/i686" --target help > "$work/i686.targets"
-    grep -q '^\.\.\. balvinor_x86_64$' "$work/i686.targets" ||
+    grep -qx "\.\.\. balvinor_$x86_64_row" "$work/i686.targets" ||
         { cat "$work/i686.log"; fail "built on i686, the x86_64 program is not cross-built"; }
-    ! grep -q '^\.\.\. balvinor_i686$' "$work/i686.targets" ||
+    ! grep -qx "\.\.\. balvinor_$i686_row" "$work/i686.targets" ||
         fail "built on i686, the i686 program is cross-built too"
     refusal no-row -DCMAKE_CXX_COMPILER="$(command -v "$windows")"
     grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine x86_64-w64-mingw32" \
@@ -162,7 +184,7 @@ fi
 if command -v clang++ > /dev/null || [ "${CI:-}" = true ]; then
     refusal clang -DCMAKE_CXX_COMPILER="$(command -v clang++)"
     refused=$(grep "The release needs what this build leaves out: " "$work/clang.release" || true)
-    if grep -qE "a row of cmake/machines.cmake|balvinor_${BALVINOR_BUILD_MACHINE:-x86_64}(,|$)" <<<"$refused"; then
+    if grep -qE "a row of cmake/machines.cmake|balvinor_${build_machine[0]}(,|$)" <<<"$refused"; then
         cat "$work/clang.release"
         fail "built with clang, the build machine's program is taken for another machine's"
     fi
@@ -174,7 +196,7 @@ fi
 if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
     mkdir "$work/rows"
     tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/rows" -xf -
-    sed -i 's|^  "windows   x86_64-w64-mingw32 .*|&\n  "windows7  x86_64-w64-mingw32  /usr/lib/wine/wine64  win7      6.1"|' \
+    sed -i 's|^  "windows   x86_64-w64-mingw32 .*|&\n  "windows7  x86_64-w64-mingw32  /usr/lib/wine/wine64  win7      6.1     -"|' \
         "$work/rows/cmake/machines.cmake"
     grep -q '^  "windows7 ' "$work/rows/cmake/machines.cmake" || fail "no second Windows row was written"
     { env -u CI cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
