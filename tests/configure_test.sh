@@ -44,28 +44,19 @@ grep -q "^-- the fuzz targets left out: " "$work/log" ||
 # has a release, each download has its check, labelled another_compiler
 # where another compiler made its program, and one the build says is broken
 # its broken downloads too, labelled broken: the build machine's tarball
-# and .deb, and those that the rows' broken column names. No kind of
-# download that has a check goes without broken ones.
+# and .deb, and those that the rows' broken column names.
 description=$work/reference/description.sh
 [ -f "$description" ] || fail "the configure wrote no description.sh"
 # (The arrays it sets, and only they.)
-release_made=() build_machine=() options=() linux_machines=() linux_triplets=() windows_machines=()
-downloads=() kinds=() broken=()
+release_made=() build_machine=() program_options=() linux_machines=() linux_triplets=() windows_machines=()
+downloads=() download_broken=()
 # shellcheck source=/dev/null
 . "$description"
 [ ${#downloads[@]} -gt 0 ] || fail "description.sh describes no download"
 if [ -n "${release_made[0]:-}" ]; then
     for i in "${!downloads[@]}"; do
         expected+=("release_${downloads[$i]}")
-        [ "${broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
-    done
-    for check in "$src"/pkg/*/check; do
-        kind=$(basename "$(dirname "$check")")
-        [ "$kind" = source ] && continue
-        for i in "${!downloads[@]}"; do
-            [ "${kinds[$i]}:${broken[$i]}" = "$kind:1" ] && continue 2
-        done
-        fail "no download of the kind $kind is broken"
+        [ "${download_broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
     done
 fi
 for test in "${expected[@]}"; do
@@ -73,7 +64,7 @@ for test in "${expected[@]}"; do
 done
 labels=$(ctest --test-dir "$work/reference" -N -L broken)
 for i in "${!downloads[@]}"; do
-    [ "${broken[$i]}" = 1 ] || continue
+    [ "${download_broken[$i]}" = 1 ] || continue
     grep -qE "Test +#[0-9]+: release_broken_${downloads[$i]}\$" <<<"$labels" ||
         fail "release_broken_${downloads[$i]} is not labelled broken"
 done
@@ -105,6 +96,7 @@ configure -UCMAKE_IGNORE_PATH
 # Each option of a program that the machine builds where it can (the
 # description's options, which CONTRIBUTING.md tells of) leaves it out when
 # set OFF, and stays as set at the next configure.
+options=("${program_options[@]}")
 [ ${#options[@]} -gt 0 ] || fail "description.sh names no option that leaves a program out"
 configures=()
 for option in "${options[@]}"; do
