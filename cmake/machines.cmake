@@ -86,14 +86,18 @@ macro(row_fields row)
   endforeach()
 endmacro()
 
-# linux_machine(ROW): sets machine, triplet, emulator (a list of words),
-# debian_arch, debian_profile, arm, broken (a list) and native (whether the
-# row is the build machine's own) from a row of the table.
+# The columns of each table, as the macros below name their fields.
+set(linux_columns machine triplet emulator cpu debian_arch debian_profile arm broken)
+set(windows_columns name triplet loader download oldest broken)
+
+# linux_machine(ROW): sets each column's field (emulator as a list of words
+# with its cpu, broken as a list) and native (whether the row is the build
+# machine's own) from a row of the table.
 macro(linux_machine row)
-  row_fields("${row}" machine triplet emulator _cpu debian_arch debian_profile arm broken)
+  row_fields("${row}" ${linux_columns})
   string(REPLACE "+" ";" broken "${broken}")
-  if(_cpu)
-    list(APPEND emulator -cpu ${_cpu})
+  if(cpu)
+    list(APPEND emulator -cpu ${cpu})
   endif()
   if(triplet STREQUAL build_triplet)
     set(native ON)
@@ -103,9 +107,9 @@ macro(linux_machine row)
   endif()
 endmacro()
 
-# windows_machine(ROW): sets name, triplet, loader, download, oldest and
-# broken (a list) from a row of the table.
+# windows_machine(ROW): sets each column's field (broken as a list) from a
+# row of the table.
 macro(windows_machine row)
-  row_fields("${row}" name triplet loader download oldest broken)
+  row_fields("${row}" ${windows_columns})
   string(REPLACE "+" ";" broken "${broken}")
 endmacro()

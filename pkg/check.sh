@@ -101,7 +101,8 @@ shipped_texts() {
         same) cat "$src/$source" ;;
         crlf) sed 's/$/\r/' "$src/$source" ;;
         man) "$src/pkg/fill" "$src/$source" PROJECT_VERSION="$version" ;;
-        esac | cmp -s - "$1/$shipped" || fail "$shipped is not $source"
+        esac > "$work/shipped" || fail "$source cannot be made into $shipped"
+        cmp -s "$work/shipped" "$1/$shipped" || fail "$shipped is not $source"
     done
 }
 
@@ -161,7 +162,8 @@ dos_text() {
     local text=${1#"$work"/}
     LC_ALL=C grep -q '[^[:print:][:space:]]' "$1" && fail "$text is not plain ASCII"
     [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$text does not end in CR LF"
-    [ "$(tr -cd '\n' < "$1" | wc -c)" = "$(tr -cd '\r' < "$1" | wc -c)" ] ||
+    # Each line ends in CR, which stands nowhere else.
+    awk '!/\r$/ || /\r./ { bad = 1; exit } END { exit bad }' "$1" ||
         fail "$text has a line end that is not CR LF"
     awk '{ sub(/\r$/, ""); if (length($0) > 79) { print FILENAME ": line " NR " is too long"; bad = 1 } }
          END { exit bad }' "$1" || fail "$text has lines over 79 columns"

@@ -48,8 +48,9 @@ grep -q "^-- the fuzz targets left out: " "$work/log" ||
 description=$work/reference/description.sh
 [ -f "$description" ] || fail "the configure wrote no description.sh"
 # (The arrays it sets, and only they.)
-release_made=() build_machine=() program_options=() linux_machines=() linux_triplets=() windows_machines=()
-downloads=() download_broken=()
+release_made=() build_machine=() program_options=() downloads=() download_broken=()
+linux_machine=() linux_triplet=() linux_debian_arch=() linux_arm=() linux_broken=()
+windows_name=() windows_download=() windows_broken=()
 # shellcheck source=/dev/null
 . "$description"
 [ ${#downloads[@]} -gt 0 ] || fail "description.sh describes no download"
@@ -57,6 +58,36 @@ if [ -n "${release_made[0]:-}" ]; then
     for i in "${!downloads[@]}"; do
         expected+=("release_${downloads[$i]}")
         [ "${download_broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
+    done
+fi
+# The broken downloads are the ones the rows' columns say, and a row of an
+# ARM, or whose broken zip runs the suite, has its check told so.
+# told_of ID VARIABLE=VALUE: whether the download's check is told that.
+told_of() {
+    local i
+    for i in "${!downloads[@]}"; do
+        [ "${downloads[$i]}" = "$1" ] || continue
+        local -n told="download_told_$i"
+        grep -qxF "$2" <<<"$(printf '%s\n' "${told[@]}")"
+        return
+    done
+    fail "no download $1"
+}
+if [ -n "${release_made[0]:-}" ]; then
+    for i in "${!linux_machine[@]}"; do
+        row=${linux_machine[$i]} column=+${linux_broken[$i]}+
+        [ "$row" = "${build_machine[0]}" ] && column=+tarball+deb+
+        [[ $column == *+tarball+* ]] && expected+=("release_broken_linux-$row")
+        [[ $column == *+deb+* && ${linux_debian_arch[$i]} != - ]] &&
+            expected+=("release_broken_debian-${linux_debian_arch[$i]}")
+        [ "${linux_arm[$i]}" = - ] || told_of "linux-$row" "BALVINOR_ARM=${linux_arm[$i]}" ||
+            fail "the check of linux-$row is not told its ARM, ${linux_arm[$i]}"
+    done
+    for i in "${!windows_name[@]}"; do
+        [[ +${windows_broken[$i]}+ == *+zip+* ]] && expected+=("release_broken_windows-${windows_download[$i]}")
+        [[ +${windows_broken[$i]}+ != *+suite+* ]] ||
+            told_of "windows-${windows_download[$i]}" BALVINOR_BROKEN_SUITE=1 ||
+            fail "the broken rows of windows-${windows_download[$i]} are not told to run the suite"
     done
 fi
 for test in "${expected[@]}"; do
@@ -74,11 +105,23 @@ done
 # the page, and each row's but the build machine's own.
 if [ -n "${release_made[0]:-}" ]; then
     built_first=$(sed -n 's|.*// release -> ||p' "$work/targets.dot" | sort | xargs)
-    ships=$(printf 'balvinor_%s\n' "${linux_machines[@]}" "${windows_machines[@]}" |
+    ships=$(printf 'balvinor_%s\n' "${linux_machine[@]}" "${windows_name[@]}" |
         grep -vx "balvinor_${build_machine[0]}" || true)
     ships=$(printf '%s\n' balvinor balvinor_com balvinor_web "$ships" | sort | xargs)
     [ "$built_first" = "$ships" ] || fail "the release builds first $built_first, not every program it ships: $ships"
 fi
+
+# A row with a field more than its table has columns is refused.
+mkdir "$work/extra"
+tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/extra" -xf -
+awk '/^set\(linux_machines$/ { table = 1 }
+     table && !done && /^  "/ { sub(/"$/, "  more\""); done = 1 }
+     { print }' "$src/cmake/machines.cmake" > "$work/extra/cmake/machines.cmake"
+if env -u CI cmake -S "$work/extra" -B "$work/extra/build" -DBALVINOR_TESTS=OFF > "$work/extra.log" 2>&1; then
+    fail "a Linux row with a field more is taken"
+fi
+grep -qE 'of cmake/machines.cmake has [0-9]+ fields, not [0-9]+' "$work/extra.log" ||
+    { cat "$work/extra.log"; fail "a Linux row with a field more is not refused for it"; }
 
 # Nothing on the usual paths, but what the host build itself needs.
 configure "-DCMAKE_IGNORE_PATH=/usr/local/bin;/usr/bin;/bin;/usr/local/sbin;/usr/sbin;/sbin" \
@@ -151,8 +194,8 @@ done
 # row_of TRIPLET: the name of the Linux row of that triplet.
 row_of() {
     local i
-    for i in "${!linux_triplets[@]}"; do
-        [ "${linux_triplets[$i]}" = "$1" ] && { echo "${linux_machines[$i]}"; return; }
+    for i in "${!linux_triplet[@]}"; do
+        [ "${linux_triplet[$i]}" = "$1" ] && { echo "${linux_machine[$i]}"; return; }
     done
     fail "no Linux row is $1"
 }
