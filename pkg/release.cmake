@@ -111,10 +111,6 @@ foreach(row IN LISTS windows_machines)
   download(windows ${download} ${CMAKE_BINARY_DIR}/${name}/balvinor.exe
            FILES balvinor-${PROJECT_VERSION}-${download}.zip INPUT ANOTHER_COMPILER ${broken_zip} ${told})
 endforeach()
-set(dos_program "")
-if(TARGET balvinor_com)
-  set(dos_program $<TARGET_FILE:balvinor_com>)
-endif()
 download(${dos_download} "${dos_program}" FILES BALVINOR.ZIP INPUT BROKEN)
 download(${page_download} "${BALVINOR_PAGE}" FILES balvinor-${PROJECT_VERSION}.html INPUT ANOTHER_COMPILER BROKEN)
 download(debian source "" FILES balvinor_${PROJECT_VERSION}-1.dsc balvinor_${PROJECT_VERSION}.orig.tar.gz balvinor_${PROJECT_VERSION}-1.debian.tar.xz
@@ -199,7 +195,9 @@ foreach(download IN LISTS downloads)
   shell_array(description download_told_${index} ${told})
   math(EXPR index "${index} + 1")
 endforeach()
-file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/description.sh CONTENT "${description}")
+# (Written now, with no generator expression in it, which would go in
+# unquoted.)
+file(WRITE ${CMAKE_BINARY_DIR}/description.sh "${description}")
 
 if(release_missing)
   string(JOIN ", " release_missing ${release_missing})

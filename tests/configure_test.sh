@@ -30,13 +30,15 @@ left_out() { grep " left out: " "$work/log" || true; }
 
 # What this machine leaves out, configured afresh, with its tests: the
 # static analysis and a fuzz test for each target's seeds are among them,
-# unless the fuzz targets are left out and say so. (With a temporary folder
-# whose path holds an apostrophe, as a user's may: GoogleTest is found.)
-mkdir "$work/reference" "$work/t'mp"
-echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$work/reference/CMakeGraphVizOptions.cmake"
-TMPDIR="$work/t'mp" configure_in reference --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
+# unless the fuzz targets are left out and say so. (In a folder, and with a
+# temporary folder, whose paths hold an apostrophe, as a user's may:
+# GoogleTest is found, and the description of the build holds its paths.)
+reference="$work/o'neil"
+mkdir "$reference" "$work/t'mp"
+echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$reference/CMakeGraphVizOptions.cmake"
+TMPDIR="$work/t'mp" configure_in "o'neil" --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
 leaves_out=$(left_out)
-tests=$(ctest --test-dir "$work/reference" -N)
+tests=$(ctest --test-dir "$reference" -N)
 expected=(lint)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for seeds in "$src"/tests/fuzz/seeds/*/; do expected+=("fuzz_$(basename "$seeds")"); done
@@ -45,7 +47,7 @@ grep -q "^-- the fuzz targets left out: " "$work/log" ||
 # where another compiler made its program, and one the build says is broken
 # its broken downloads too, labelled broken: the build machine's tarball
 # and .deb, and those that the rows' broken column names.
-description=$work/reference/description.sh
+description=$reference/description.sh
 [ -f "$description" ] || fail "the configure wrote no description.sh"
 # (The arrays it sets, and only they.)
 release_made=() build_machine=() program_options=() downloads=() download_broken=()
@@ -93,7 +95,7 @@ fi
 for test in "${expected[@]}"; do
     grep -qE "Test +#[0-9]+: $test\$" <<<"$tests" || fail "a default configure defines no test $test"
 done
-labels=$(ctest --test-dir "$work/reference" -N -L broken)
+labels=$(ctest --test-dir "$reference" -N -L broken)
 for i in "${!downloads[@]}"; do
     [ "${download_broken[$i]}" = 1 ] || continue
     grep -qE "Test +#[0-9]+: release_broken_${downloads[$i]}\$" <<<"$labels" ||

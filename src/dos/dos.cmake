@@ -40,7 +40,9 @@ add_executable(balvinor_com ${front_end_source} ${identification_sources}
   ${dos_dir}/start.S ${dos_dir}/command_tail.cc ${dos_dir}/platform.cc
   ${freestanding_dir}/print.cc ${freestanding_dir}/string.cc)
 set_target_properties(balvinor_com PROPERTIES OUTPUT_NAME BALVINOR SUFFIX .COM
-                      LINK_DEPENDS ${dos_dir}/balvinor.ld)
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR} LINK_DEPENDS ${dos_dir}/balvinor.ld)
+# Its file, for the release, which names it before the build makes it.
+set(dos_program ${CMAKE_BINARY_DIR}/BALVINOR.COM)
 # The runtime's own string.h comes before any other.
 target_include_directories(balvinor_com BEFORE PRIVATE ${freestanding_dir}/include
                            ${freestanding_dir} ${dos_dir} src)
