@@ -7,6 +7,7 @@
 #include <stdio.h>
 
 #include "found_path.h"
+#include "platform.h"
 #include "releases.h"
 #include "stand_in.h"
 
@@ -183,5 +184,32 @@ TEST(Identify, InformationLineAndVerdict)
         run("c:\\games\\doom\\doom.exe", file);
         EXPECT_EQ(out, c.expected);
         EXPECT_EQ(reads, 2);
+    }
+}
+
+// The stand-in holds the identification to the platform's rules: each
+// broken one is reported.
+TEST(StandIn, ReportsEachBrokenRule)
+{
+    static std::string broken;
+    broken_rule = [](const char *rule) { broken = rule; };
+    const struct {
+        const char *rule;
+        void (*calls)();
+    } cases[] = {
+        {"a print while the file is open", [] { open_input("DOOM.EXE"); print("x"); }},
+        {"a file opened twice", [] { open_input("DOOM.EXE"); open_input("DOOM.EXE"); }},
+        {"a read of a file that is not open", [] { read_byte(5); }},
+        {"a close of a file that is not open", [] { close_input(5); }},
+        {"the search is for another path than doompath",
+         [] { dir_entry entry; find_file("OTHER.EXE", entry); }},
+    };
+    for (const auto &c : cases) {
+        disk = stand_in_file{};
+        clear_stand_in();
+        snprintf(doompath, sizeof doompath, "%s", "DOOM.EXE");
+        broken.clear();
+        c.calls();
+        EXPECT_EQ(broken, c.rule);
     }
 }
