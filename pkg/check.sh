@@ -53,17 +53,18 @@ reachable_folder() {
 # - another time zone, and another locale (American English, whose order of
 #   names is not the bytes');
 # - a temporary folder on tmpfs, whose order of entries is another file
-#   system's;
+#   system's, and whose path holds an apostrophe and a blank;
 # - two seconds at least after the release was made, as a zip's times have
 #   two seconds' resolution.
 # The release's time is given, as a packager takes it from the sources. The
 # recipe's sources, inputs and output folder must be in a reachable_folder.
+# (BALVINOR_PACKAGER_TMP names another tmpfs than /dev/shm.)
 as_another_packager() {
     local tmp user=() status=0
     while [ "$(date +%s)" -lt $(($(stat -c %Y "$release/SHA256SUMS") + 2)) ]; do
         sleep 0.2
     done
-    tmp=$(mktemp -d /dev/shm/balvinor-packager.XXXXXX)
+    tmp=$(mktemp -d "${BALVINOR_PACKAGER_TMP:-/dev/shm}/balvinor-packager.XXXXXX")
     # (Gone with the check's other folders, should it fail before its end.)
     cleanup+=("$tmp")
     chmod 777 "$tmp"
@@ -71,7 +72,9 @@ as_another_packager() {
     localedef -i en_US -f UTF-8 "$tmp/en_US.UTF-8" 2>/dev/null || fail "localedef cannot make en_US.UTF-8"
     chmod -R go+rX "$tmp/en_US.UTF-8"
     [ "$(id -u)" = 0 ] && user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    "${user[@]}" env TZ=XYZ-13:45 TMPDIR="$tmp" SOURCE_DATE_EPOCH="$epoch" \
+    mkdir "$tmp/t'mp dir"
+    chmod 777 "$tmp/t'mp dir"
+    "${user[@]}" env TZ=XYZ-13:45 TMPDIR="$tmp/t'mp dir" SOURCE_DATE_EPOCH="$epoch" \
         LOCPATH="$tmp" LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 \
         bash -c 'umask 077 && exec "$@"' packager "$@" || status=$?
     rm -rf "$tmp"
