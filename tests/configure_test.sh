@@ -134,6 +134,13 @@ for program in "$@"; do
     grep -q "^-- $program left out: there is no " "$work/log" ||
         { cat "$work/log"; fail "no word of $program left out for want of its compiler"; }
 done
+# Nor is any machine's strip found, which the release says it lacks.
+! cmake --build "$work/build" --target release > "$work/unstripped" 2>&1 ||
+    fail "a release was made without any machine's strip"
+for triplet in "${linux_triplet[@]}"; do
+    grep -q "The release needs what this build leaves out: .*$triplet-strip" "$work/unstripped" ||
+        { cat "$work/unstripped"; fail "the release does not say it lacks $triplet-strip"; }
+done
 
 configure -UCMAKE_IGNORE_PATH
 [ "$(left_out)" = "$leaves_out" ] || { cat "$work/log"; fail "a program is still left out once its tools are there"; }
