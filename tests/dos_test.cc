@@ -98,6 +98,29 @@ const std::vector<e2e_case> dos_only = {
     {"a wildcard and \\. on a FAT image", {"A:\\R?.EXE\\."},
      verdict("RO.EXE (A:\\R?.EXE\\.)   709905 bytes (id: MZ)", doom19), dos},
 
+    // Real files named like devices, on a disk written elsewhere: DOS opens
+    // each such name as its device, whatever the extension, so the search
+    // passes them over (CON would wait for the keyboard).
+    {"a wildcard passes over a file named NUL", {"DEV\\NU?.EXE"},
+     verdict("NUX.EXE (DEV\\NU?.EXE)        2 bytes (id: MZ)", unknown), dos},
+    {"a wildcard that finds only a file named PRN", {"DEV\\P*.EXE"}, not_found("DEV\\P*.EXE"),
+     dos},
+    {"a wildcard that finds only a file named LPT1", {"DEV\\LPT?.EXE"},
+     not_found("DEV\\LPT?.EXE"), dos},
+    {"a wildcard that finds only a file named AUX", {"DEV\\A?X.EXE"},
+     not_found("DEV\\A?X.EXE"), dos},
+    {"a wildcard that finds only a file named COM1", {"DEV\\COM?.EXE"},
+     not_found("DEV\\COM?.EXE"), dos},
+    {"a wildcard that finds only a file named CON", {"DEV\\C?N.EXE"},
+     not_found("DEV\\C?N.EXE"), dos},
+    {"a file named like a device, by its name", {"DEV\\NUL.EXE"}, not_found("DEV\\NUL.EXE"),
+     dos},
+    {"a wildcard passes over a file named NUL before its match on a FAT image",
+     {"A:\\DEV\\NU?.EXE"}, verdict("NUX.EXE (A:\\DEV\\NU?.EXE)        2 bytes (id: MZ)", unknown),
+     dos},
+    {"a wildcard that finds only a file named CON on a FAT image", {"A:\\DEV\\C?N.EXE"},
+     not_found("A:\\DEV\\C?N.EXE"), dos},
+
     {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
     // 126 characters, as many as the tail holds; the last one is an argument.
     {"a full command tail of two arguments", {blank_tail, "X"}, usage, dos},
@@ -117,6 +140,27 @@ const std::vector<std::pair<std::string, e2e_case>> from_folder = {
     {"GAMES", {"a wildcard from the root, typed in a subfolder", {"\\DOO?.EXE"},
                doom_at("\\DOO?.EXE"), dos}},
 };
+
+// Names that DOS opens as devices, as files of a DOOM executable's sign and
+// size; NUX.EXE is a file's name.
+const char *const device_names[] = {"NUL.EXE", "AUX.EXE", "PRN.EXE", "COM1.EXE", "LPT1.EXE",
+                                    "CON.EXE"};
+
+// Renames the entry stored as from (8.3, as a directory holds it: "NUY
+// EXE") to to in a FAT image: mtools stores a device's name as another
+// (NUL~1.EXE), as DOS would not make it.
+void rename_entry(const std::string &image, const std::string &from, const std::string &to)
+{
+    std::string bytes = read_file(image);
+    size_t at = bytes.find(from);
+    if (from.size() != 11 || to.size() != 11 || at == std::string::npos ||
+        bytes.find(from, at + 1) != std::string::npos)
+        throw std::runtime_error("no one entry " + from + " in " + image);
+    std::fstream file(image, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(at));
+    if (!file.write(to.data(), static_cast<std::streamsize>(to.size())))
+        throw std::runtime_error("cannot write " + image);
+}
 
 void make_floppy(const std::string &dir)
 {
@@ -144,7 +188,13 @@ void make_floppy(const std::string &dir)
     // (Small, as a floppy holds two DOOM.EXEs at most.)
     make_file(dir + "/floppy-DOOM.EXE", "MZ", 2);
     run_checked({"mcopy", "-i", image, dir + "/floppy-DOOM.EXE", folder + "DOOM.EXE"});
-    // Entries keep the order they are made in, so D1.EXE comes before D2.EXE.
+    // Entries keep the order they are made in: NUL.EXE before NUX.EXE, as
+    // D1.EXE before D2.EXE.
+    run_checked({"mmd", "-i", image, "::/DEV"});
+    for (const char *name : {"NUY.EXE", "COY.EXE", "NUX.EXE"})
+        run_checked({"mcopy", "-i", image, dir + "/DEV/NUX.EXE", std::string("::/DEV/") + name});
+    rename_entry(image, "NUY     EXE", "NUL     EXE");
+    rename_entry(image, "COY     EXE", "CON     EXE");
     run_checked({"mmd", "-i", image, "::/D1.EXE"});
     for (const auto &f : files) {
         std::string host = dir + "/floppy-" + f.name;
@@ -171,6 +221,10 @@ public:
         make_file_at(dir, deepest_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
         make_file_at(dir, "A\\DOOM.EXE", "MZ", 709905);
         make_file_at(dir, g1_folder + "\\ABCDEFGH.EXE", "MZ", 709905);
+        make_dir(dir + "/DEV");
+        for (const char *name : device_names)
+            make_file(dir + "/DEV/" + name, "MZ", 709905);
+        make_file(dir + "/DEV/NUX.EXE", "MZ", 2);
         make_floppy(dir);
         std::filesystem::copy_file(program_under_test("BALVINOR_COM", BALVINOR_COM),
                                    dir + "/BALVINOR.COM");

@@ -177,6 +177,19 @@ public:
         // Two ordinary files that one wildcard matches: the first decides.
         make_file_at(dir, "TWO\\A.EXE", "MZ", 709905);
         make_file_at(dir, "TWO\\B.EXE", "ZM", 709905);
+        // Stored names that a path cannot name again: Windows trims a last
+        // component's trailing dots and blanks, and splits a name from
+        // Linux at its backslash. Each stands beside the file it would name,
+        // of another sign, or alone.
+        make_file_at(dir, "TWIN\\A.EXE", "MZ", 709905);
+        make_file(dir + "/TWIN/A.EXE.", "XY", 709905);
+        make_file_at(dir, "TWIN\\B.EXE", "MZ", 709905);
+        make_file(dir + "/TWIN/B.EXE ", "XY", 709905);
+        make_file_at(dir, "TWIN\\SUB\\TR.EXE", "MZ", 709905);
+        make_file(dir + "/TWIN/SUB/TR.EXE.", "XY", 709905);
+        make_file_at(dir, "LONE\\C.EXE.", "MZ", 709905);
+        make_file_at(dir, "SEP\\WEIRD\\B.EXE", "MZ", 709905);
+        make_file(dir + "/SEP/WEIRD\\B.EXE", "XY", 709905);
         // A match that makes the found path longer than the longest typed.
         make_file_at(dir, folder200 + "\\" + name100, "MZ", 709905);
     }
@@ -286,6 +299,26 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a wildcard that finds a device's name with an extension", {"DEV\\NU*.TXT"},
          not_found("DEV\\NU*.TXT"), windows},
         {"a wildcard that finds a device's name", {"COM?.EXE"}, not_found("COM?.EXE"), windows},
+        // A found name that the path made of it would not name again is
+        // passed over; after \\?\ a path opens the name as stored.
+        {"a name with a trailing dot, beside the name without", {"TWIN\\A.EXE?"},
+         not_found("TWIN\\A.EXE?"), windows},
+        {"a wildcard passes over a name with a trailing dot", {"TWIN\\A*"},
+         verdict("A.EXE (TWIN\\A*)   709905 bytes (id: MZ)", doom19), windows},
+        {"a name with a trailing blank, beside the name without", {"TWIN\\B.EXE?"},
+         not_found("TWIN\\B.EXE?"), windows},
+        {"a name with a trailing dot, before \\.", {"TWIN\\SUB\\TR.EXE?\\."},
+         not_found("TWIN\\SUB\\TR.EXE?\\."), windows},
+        {"a name with a trailing dot, alone", {"LONE\\C.EXE?"}, not_found("LONE\\C.EXE?"),
+         windows},
+        {"a name holding a backslash, beside the folder it would name", {"SEP\\W*"},
+         not_found("SEP\\W*"), windows},
+        {"a name with a trailing dot, after \\\\?\\", {"\\\\?\\A:\\TWIN\\A.EXE?"},
+         no_sign("XY"), windows},
+        {"a name with a trailing dot, alone, after \\\\?\\", {"\\\\?\\A:\\LONE\\C.EXE?"},
+         verdict("C.EXE. (\\\\?\\A:\\LONE\\C.EXE?)   709905 bytes (id: MZ)", doom19), windows},
+        {"a name holding a backslash, after \\\\?\\", {"\\\\?\\A:\\SEP\\W*"},
+         not_found("\\\\?\\A:\\SEP\\W*"), windows},
         // A file's full path is as short as a device's.
         {"a short full path", {"C:\\T\\D.EXE"}, short_doom, windows},
         {"a full path and \\.", {"C:\\T\\D.EXE\\."},

@@ -28,6 +28,8 @@ char canonical_path[128 + 1 + sizeof found.name];
 
 // Find-first marks a character device (NUL, CON, AUX...) with this bit.
 constexpr uint8_t device = 0x40;
+// IOCTL's device information has this bit for a character device.
+constexpr uint16_t is_device = 0x80;
 
 // The length of a path as DOS measures it against its limit: a drive letter
 // and its colon are not counted.
@@ -65,22 +67,44 @@ const char *path_to_open(const char *pattern)
     return dos_length(canonical_path) <= typed ? canonical_path : found_path;
 }
 
+// Whether DOS opens path as a character device. It takes a file's name
+// for a device's whatever its extension or folder (NUL.EXE, C:\DEV\CON.EXE),
+// though the search found a real file of that name on a disk that another
+// system wrote. Opening a device waits for nothing; reading may (CON).
+bool opens_device(const char *path)
+{
+    dos_regs opened = int21({.ax = 0x3d00, .dx = offset_of(path)});   // read only
+    if (opened.carry)
+        return false;   // then open_input fails too, and says so
+    // IOCTL's device information; DX stays 0, a file's, should it fail.
+    dos_regs info = int21({.ax = 0x4400, .bx = opened.ax});
+    int21({.ax = 0x3e00, .bx = opened.ax});
+    return (info.dx & is_device) != 0;
+}
+
 }  // namespace
 
 // Find-first with search attribute 0 matches ordinary files only: never
 // directories, volume labels, hidden or system files. The last component
-// of the path may hold ? and *. It does match device names, and reading
-// one may never end (CON waits for the keyboard), so those are passed over.
+// of the path may hold ? and *. Given a device's own name it gives the
+// device, and nothing after it; a match that DOS would open as a device is
+// passed over, and the search goes on with find-next. Reading a device may
+// never end (CON waits for the keyboard).
 bool find_file(const char *path, dir_entry &entry)
 {
     int21({.ax = 0x1a00, .dx = offset_of(&found)});   // set the DTA
-    if (int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry ||
-        (found.attribute & device) != 0)
-        return false;
-    entry.name = found.name;
-    entry.path = path_to_open(path);
-    entry.size = found.size;
-    return true;
+    for (bool none = int21({.ax = 0x4e00, .cx = 0, .dx = offset_of(path)}).carry; !none;
+         none = int21({.ax = 0x4f00}).carry) {
+        if ((found.attribute & device) != 0)
+            return false;
+        entry.path = path_to_open(path);
+        if (opens_device(entry.path))
+            continue;
+        entry.name = found.name;
+        entry.size = found.size;
+        return true;
+    }
+    return false;
 }
 
 unsigned path_length(const char *path)

@@ -24,18 +24,36 @@ wchar_t wide[sizeof found_path];
 // path still fits.
 wchar_t full[32768];
 
-// The Win32 path rules turn a device name, wherever it stands (NUL, C:\NUL,
-// nul.txt, COM1, CONIN$), into a path in the device namespace, \\.\NUL; the
-// search reports such a name as an ordinary empty file. Only a drive's own
-// files are named there as \\.\C:\..., so anything else under \\.\ is a
-// device (\\.\COM1, \\.\PhysicalDrive0, \\.\pipe\x, and \\.\C: itself).
-bool is_device(const wchar_t *path)
+// Whether path, the folder as typed joined to the name the search found,
+// opens that entry again. The Win32 path rules make another path of some
+// names. A device's name, wherever it stands (NUL, C:\NUL, nul.txt, COM1,
+// CONIN$), becomes a path in the device namespace, \\.\NUL, and the search
+// reports such a name as an ordinary empty file; only a drive's own files
+// are named there as \\.\C:\..., so anything else under \\.\ is a device
+// (\\.\COM1, \\.\PhysicalDrive0, \\.\pipe\x, and \\.\C: itself). And the
+// last component loses its trailing dots and blanks, and is split at a
+// slash: a stored name that NTFS or Wine holds, such as "A.EXE." or, from
+// Linux, "WEIRD\B.EXE", would open another file (A.EXE, WEIRD's B.EXE).
+// A path after \\?\ is taken as it stands, but for its separators.
+bool names_found(const wchar_t *path)
 {
-    DWORD length = GetFullPathNameW(path, sizeof full / sizeof *full, full, nullptr);
-    if (length == 0 || length >= sizeof full / sizeof *full || wcsncmp(full, L"\\\\.\\", 4) != 0)
+    if (wcspbrk(found.cFileName, L"\\/") != nullptr)
         return false;
-    wchar_t drive = full[4] | 0x20;
-    return drive < L'a' || drive > L'z' || full[5] != L':' || full[6] != L'\\';
+    if (wcsncmp(path, L"\\\\?\\", 4) == 0)
+        return true;
+    const DWORD size = sizeof full / sizeof *full;
+    DWORD length = GetFullPathNameW(path, size, full, nullptr);
+    if (length == 0 || length >= size)
+        return false;
+    if (wcsncmp(full, L"\\\\.\\", 4) == 0) {
+        wchar_t drive = full[4] | 0x20;
+        if (drive < L'a' || drive > L'z' || full[5] != L':' || full[6] != L'\\')
+            return false;
+    }
+    const wchar_t *name = full + length;
+    while (name > full && name[-1] != L'\\' && name[-1] != L'/')
+        --name;
+    return wcscmp(name, found.cFileName) == 0;
 }
 
 }  // namespace
@@ -44,7 +62,8 @@ bool is_device(const wchar_t *path)
 // users of the DOS program know: ordinary files only. A directory, a
 // hidden or a system file is passed over, and the search goes on to the
 // next match of a wildcard; so is a name that the path built from it would
-// not name again. A device is never opened: reading one may never end.
+// not name again, so that the name shown and the bytes read are of one
+// file. A device is never opened: reading one may never end.
 bool find_file(const char *path, dir_entry &entry)
 {
     const DWORD passed_over =
@@ -60,7 +79,7 @@ bool find_file(const char *path, dir_entry &entry)
                    to_utf8(found.cFileName, found_name, sizeof found_name) >= 0;
         if (ordinary) {
             join_found_path(found_path, path, found_name);
-            ordinary = to_wide(found_path, wide, sizeof wide / sizeof *wide) && !is_device(wide);
+            ordinary = to_wide(found_path, wide, sizeof wide / sizeof *wide) && names_found(wide);
         }
     } while (!ordinary && FindNextFileW(search, &found));
     FindClose(search);
