@@ -19,6 +19,20 @@ in_clone() {
     [ "$(git -C "$src" rev-parse --show-toplevel 2>/dev/null)" = "$(cd "$src" && pwd -P)" ]
 }
 
+# tree_changes: what the work tree of the clone changes of its last commit,
+# as git status --porcelain -z says it, seen through an index made afresh
+# from that commit: the clone's own may be told to hide a file's change
+# (update-index --assume-unchanged or --skip-worktree).
+tree_changes() {
+    local index status=0
+    index=$(mktemp -d)
+    { GIT_INDEX_FILE=$index/index git -C "$src" read-tree HEAD &&
+        GIT_INDEX_FILE=$index/index git -C "$src" status --porcelain -z --untracked-files=all; } ||
+        status=$?
+    rm -rf "$index"
+    return "$status"
+}
+
 # Every time in every file is the last commit's, never the clock's. A source
 # archive, which has no history, carries that time in pkg/source/date.
 if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then

@@ -37,8 +37,11 @@ wchar_t full[32768];
 // A path after \\?\ is taken as it stands, but for its separators.
 bool names_found(const wchar_t *path)
 {
-    if (wcspbrk(found.cFileName, L"\\/") != nullptr)
-        return false;
+    // A separator splits the name, after \\?\ too. (Here and below by
+    // hand: wcspbrk and wcscmp would be imports more, of msvcrt.)
+    for (const wchar_t *c = found.cFileName; *c != 0; ++c)
+        if (*c == L'\\' || *c == L'/')
+            return false;
     if (wcsncmp(path, L"\\\\?\\", 4) == 0)
         return true;
     const DWORD size = sizeof full / sizeof *full;
@@ -53,7 +56,12 @@ bool names_found(const wchar_t *path)
     const wchar_t *name = full + length;
     while (name > full && name[-1] != L'\\' && name[-1] != L'/')
         --name;
-    return wcscmp(name, found.cFileName) == 0;
+    const wchar_t *stored = found.cFileName;
+    while (*name != 0 && *name == *stored) {
+        ++name;
+        ++stored;
+    }
+    return *name == 0 && *stored == 0;
 }
 
 }  // namespace
