@@ -145,6 +145,7 @@ public:
             throw std::runtime_error("cannot make the link and the FIFO in drive C:");
         // Names of devices, found through a wildcard.
         make_file_at(dir, "DEV\\NUL.TXT", "MZ", 709905);
+        make_file(dir + "/DEV/AUX", "MZ", 709905);
         make_file(dir + "/COM1.EXE", "MZ", 709905);
         // A file whose path takes the longest that fits: 259 units.
         make_file_at(dir, path259, "MZ", 709905);
@@ -299,6 +300,8 @@ TEST_F(Windows, WhatOnlyWindowsHas)
         {"a wildcard that finds a device's name with an extension", {"DEV\\NU*.TXT"},
          not_found("DEV\\NU*.TXT"), windows},
         {"a wildcard that finds a device's name", {"COM?.EXE"}, not_found("COM?.EXE"), windows},
+        {"a wildcard that finds a device's very name", {"DEV\\AU?"}, not_found("DEV\\AU?"),
+         windows},
         // A found name that the path made of it would not name again is
         // passed over; after \\?\ a path opens the name as stored.
         {"a name with a trailing dot, beside the name without", {"TWIN\\A.EXE?"},
