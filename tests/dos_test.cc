@@ -120,6 +120,9 @@ const std::vector<e2e_case> dos_only = {
      dos},
     {"a wildcard that finds only a file named CON on a FAT image", {"A:\\DEV\\C?N.EXE"},
      not_found("A:\\DEV\\C?N.EXE"), dos},
+    {"a wildcard passes over more files named NUL than a program has handles",
+     {"A:\\MANY\\NU?.*"}, verdict("NUX.EXE (A:\\MANY\\NU?.*)        2 bytes (id: MZ)", unknown),
+     dos},
 
     {"a tab between two arguments", {"DOOM.EXE\tDOOM.EXE"}, usage, dos},
     // 126 characters, as many as the tail holds; the last one is an argument.
@@ -195,6 +198,14 @@ void make_floppy(const std::string &dir)
         run_checked({"mcopy", "-i", image, dir + "/DEV/NUX.EXE", std::string("::/DEV/") + name});
     rename_entry(image, "NUY     EXE", "NUL     EXE");
     rename_entry(image, "COY     EXE", "CON     EXE");
+    // More of them than a program has handles (20), before a match.
+    run_checked({"mmd", "-i", image, "::/MANY"});
+    for (int i = 0; i < 24; ++i) {
+        const std::string extension = std::to_string(100 + i);
+        run_checked({"mcopy", "-i", image, dir + "/DEV/NUX.EXE", "::/MANY/NUY." + extension});
+        rename_entry(image, "NUY     " + extension, "NUL     " + extension);
+    }
+    run_checked({"mcopy", "-i", image, dir + "/DEV/NUX.EXE", "::/MANY/NUX.EXE"});
     run_checked({"mmd", "-i", image, "::/D1.EXE"});
     for (const auto &f : files) {
         std::string host = dir + "/floppy-" + f.name;
