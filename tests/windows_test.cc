@@ -181,14 +181,15 @@ public:
         // Stored names that a path cannot name again: Windows trims a last
         // component's trailing dots and blanks, and splits a name from
         // Linux at its backslash. Each stands beside the file it would name,
-        // of another sign, or alone.
+        // of another sign, or alone. (A "?" that ends a wildcard matches no
+        // character in Wine 10, one in Wine 8: "B.EXE ?" matches the name
+        // with two blanks alone in both.)
         make_file_at(dir, "TWIN\\A.EXE", "MZ", 709905);
         make_file(dir + "/TWIN/A.EXE.", "XY", 709905);
         make_file_at(dir, "TWIN\\B.EXE", "MZ", 709905);
-        make_file(dir + "/TWIN/B.EXE ", "XY", 709905);
-        make_file_at(dir, "TWIN\\SUB\\TR.EXE", "MZ", 709905);
-        make_file(dir + "/TWIN/SUB/TR.EXE.", "XY", 709905);
+        make_file(dir + "/TWIN/B.EXE  ", "XY", 709905);
         make_file_at(dir, "LONE\\C.EXE.", "MZ", 709905);
+        make_file_at(dir, "LONE\\TR.EXE.", "MZ", 709905);
         make_file_at(dir, "SEP\\WEIRD\\B.EXE", "MZ", 709905);
         make_file(dir + "/SEP/WEIRD\\B.EXE", "XY", 709905);
         // A match that makes the found path longer than the longest typed.
@@ -304,19 +305,17 @@ TEST_F(Windows, WhatOnlyWindowsHas)
          windows},
         // A found name that the path made of it would not name again is
         // passed over; after \\?\ a path opens the name as stored.
-        {"a name with a trailing dot, beside the name without", {"TWIN\\A.EXE?"},
-         not_found("TWIN\\A.EXE?"), windows},
+        {"a name with trailing blanks, beside the name without", {"TWIN\\B.EXE ?"},
+         not_found("TWIN\\B.EXE ?"), windows},
         {"a wildcard passes over a name with a trailing dot", {"TWIN\\A*"},
          verdict("A.EXE (TWIN\\A*)   709905 bytes (id: MZ)", doom19), windows},
-        {"a name with a trailing blank, beside the name without", {"TWIN\\B.EXE?"},
-         not_found("TWIN\\B.EXE?"), windows},
-        {"a name with a trailing dot, before \\.", {"TWIN\\SUB\\TR.EXE?\\."},
-         not_found("TWIN\\SUB\\TR.EXE?\\."), windows},
         {"a name with a trailing dot, alone", {"LONE\\C.EXE?"}, not_found("LONE\\C.EXE?"),
          windows},
+        {"a name with a trailing dot, before \\.", {"LONE\\TR.EXE?\\."},
+         not_found("LONE\\TR.EXE?\\."), windows},
         {"a name holding a backslash, beside the folder it would name", {"SEP\\W*"},
          not_found("SEP\\W*"), windows},
-        {"a name with a trailing dot, after \\\\?\\", {"\\\\?\\A:\\TWIN\\A.EXE?"},
+        {"a name with trailing blanks, after \\\\?\\", {"\\\\?\\A:\\TWIN\\B.EXE ?"},
          no_sign("XY"), windows},
         {"a name with a trailing dot, alone, after \\\\?\\", {"\\\\?\\A:\\LONE\\C.EXE?"},
          verdict("C.EXE. (\\\\?\\A:\\LONE\\C.EXE?)   709905 bytes (id: MZ)", doom19), windows},
