@@ -1,0 +1,24 @@
+"""The build's compile commands of the programs' C++ sources, each source
+once for each way it is compiled (the probes share the program's), in
+DATABASE/compile_commands.json, and the sources in DATABASE/sources. The
+tests are built in a folder of their own, and left out so; the DOS build's
+g++ tuning is dropped, as clang's tools refuse it.
+
+    python3 tests/program_database.py SOURCES_DIR/ BUILD DATABASE
+"""
+import json, os, re, sys
+sources, build, database = sys.argv[1:]
+kept, seen = [], set()
+for entry in json.load(open(os.path.join(build, "compile_commands.json"))):
+    if (not entry["file"].startswith(sources) or not entry["file"].endswith(".cc")
+            or os.path.realpath(entry["directory"]) != os.path.realpath(build)):
+        continue
+    entry["command"] = re.sub(r" (-fno-tree-loop-distribute-patterns|-mpreferred-stack-boundary=\d+)(?= )",
+                              "", entry["command"])
+    alike = (entry["file"], re.sub(r" -o \S+", "", entry["command"]))
+    if alike not in seen:
+        seen.add(alike)
+        kept.append(entry)
+json.dump(kept, open(os.path.join(database, "compile_commands.json"), "w"), indent=1)
+with open(os.path.join(database, "sources"), "w") as out:
+    out.writelines(f + "\n" for f in dict.fromkeys(e["file"] for e in kept))
