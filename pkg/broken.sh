@@ -53,12 +53,13 @@ row() {
     rows=$((rows + 1))
 }
 # skipped MESSAGE SHAPE ARG...: the check seen to be skipped (status 77)
-# outside CI, saying MESSAGE.
+# outside CI, saying MESSAGE in a line SKIPPED: ...
 skipped() {
     local status
     made "$@"
     { [ "$status" = 77 ] && grep -qF -- "$1" "$work/said"; } ||
         refuse "the row \"$1\" gave $status, not a skip: $(tail -3 "$work/said")"
+    grep '^SKIPPED: ' "$work/said" >> "$work/seen"
     rows=$((rows + 1))
 }
 # checked COMMAND...: the row's check, whose output and status row reads.

@@ -166,8 +166,8 @@ dos_text() {
     LC_ALL=C grep -q '[^[:print:][:space:]]' "$1" && fail "$text is not plain ASCII"
     [ "$(tail -c 2 "$1" | od -An -c | tr -d ' ')" = '\r\n' ] || fail "$text does not end in CR LF"
     # Each line ends in CR, which stands nowhere else.
-    awk '!/\r$/ || /\r./ { bad = 1; exit } END { exit bad }' "$1" ||
-        fail "$text has a line end that is not CR LF"
+    awk '!/\r$/ { bad = 1; exit } END { exit bad }' "$1" || fail "$text has a line that ends in LF alone"
+    awk '/\r./ { bad = 1; exit } END { exit bad }' "$1" || fail "$text has a CR that ends no line"
     awk '{ sub(/\r$/, ""); if (length($0) > 79) { print FILENAME ": line " NR " is too long"; bad = 1 } }
          END { exit bad }' "$1" || fail "$text has lines over 79 columns"
 }
@@ -217,8 +217,15 @@ run_shared_table() {
         runs=$(arm_runs "$newest")
         attributes=$(readelf -A "$1") || fail "readelf cannot read the attributes of ${1#"$work"/}"
         arch=$(sed -n 's/^ *Tag_CPU_arch: *//p' <<<"$attributes")
-        [[ -n "$arch" && " $runs " == *" $arch "* ]] ||
-            fail "${1#"$work"/} holds code newer than ARMv$newest: Tag_CPU_arch ${arch:-missing}"
+        # (ARMv6T2's Thumb-2 is newer than the ARM1176, though it reads
+        # as an ARMv6.)
+        case $arch in
+        '') fail "${1#"$work"/} holds no Tag_CPU_arch, which tells the oldest ARM it runs on" ;;
+        v6T2) [[ " $runs " == *" v6T2 "* ]] ||
+            fail "${1#"$work"/} holds Thumb-2 code of ARMv6T2, newer than ARMv$newest" ;;
+        *) [[ " $runs " == *" $arch "* ]] ||
+            fail "${1#"$work"/} holds code newer than ARMv$newest: Tag_CPU_arch $arch" ;;
+        esac
         need "$BALVINOR_TRIPLET-gcc"
         printf 'int main(void) { __asm__ volatile("movw r0, #1" ::: "r0"); return 0; }\n' > "$work/armv7.c"
         "$BALVINOR_TRIPLET-gcc" -static -marm -march=armv7-a "$work/armv7.c" -o "$work/armv7"
@@ -238,7 +245,7 @@ end_to_end() {
     env "$@" "$e2e" --gtest_filter="$filter" || status=$?
     case $status in
     0) ;;
-    77) exit 77 ;;
+    77) echo "SKIPPED: $program's end-to-end tests $filter lack a tool"; exit 77 ;;
     *) fail "$program fails the end-to-end tests $filter" ;;
     esac
 }
