@@ -8,15 +8,26 @@
 # set; a build that is not static, not Release or sanitized makes no
 # release, and says what it lacks; the build machine's row is found with
 # another machine's compiler and with clang; and each Windows program is
-# made as its own row says.
+# made as its own row says. It names no row: what it tries of the table it
+# takes from the build's description, so that a row renamed, added or
+# dropped leaves it as it is.
 #   tests/configure_test.sh SOURCE_DIR WHAT...
 # (WHAT: each cross-built program, as the configure names it.)
 set -euo pipefail
 src=$1
 shift
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAILED: $*" >&2; exit 1; }
+# A fail anywhere fails the test, also one in a command substitution,
+# which ends only that subshell: it leaves its word in $work/failed.
+: > "$work/failed"
+fail() { echo "FAILED: $*" >&2; echo "$*" >> "$work/failed"; exit 1; }
+finish() {
+    local status=$?
+    [ -s "$work/failed" ] && status=1
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
 # Outside CI a program that cannot be built is left out rather than an error.
 # (Its output goes to $log, $work/log unless the caller names another.)
 configure_in() {
@@ -52,7 +63,7 @@ description=$reference/description.sh
 # (The arrays it sets, and only they.)
 release_made=() build_machine=() program_options=() downloads=() download_broken=()
 linux_machine=() linux_triplet=() linux_debian_arch=() linux_arm=() linux_broken=()
-windows_name=() windows_download=() windows_broken=()
+windows_name=() windows_triplet=() windows_loader=() windows_download=() windows_oldest=() windows_broken=()
 # shellcheck source=/dev/null
 . "$description"
 [ ${#downloads[@]} -gt 0 ] || fail "description.sh describes no download"
@@ -122,7 +133,9 @@ awk '/^set\(linux_machines$/ { table = 1 }
 if env -u CI cmake -S "$work/extra" -B "$work/extra/build" -DBALVINOR_TESTS=OFF > "$work/extra.log" 2>&1; then
     fail "a Linux row with a field more is taken"
 fi
-grep -qE 'of cmake/machines.cmake has [0-9]+ fields, not [0-9]+' "$work/extra.log" ||
+# (CMake wraps its message where the row's length says: read as one line.)
+refused_row=$(tr -s '\n ' '  ' < "$work/extra.log")
+grep -qE 'of cmake/machines.cmake has [0-9]+ fields, not [0-9]+' <<<"$refused_row" ||
     { cat "$work/extra.log"; fail "a Linux row with a field more is not refused for it"; }
 
 # Nothing on the usual paths, but what the host build itself needs.
@@ -195,33 +208,34 @@ done
 
 # The build machine's own Linux program is the row of the machine that the
 # build's compiler makes programs for, and every other row is cross-built:
-# with the i686 compiler, i686 is this build's and x86_64 is cross-built.
-# With a compiler of a machine that has no row (mingw-w64's), the release
-# stops and says so rather than label the program as another machine's.
-# Without those compilers, or clang (outside CI), that part is left out, and
-# the test ends as skipped, saying so, after everything else has passed.
-# row_of TRIPLET: the name of the Linux row of that triplet.
-row_of() {
-    local i
-    for i in "${!linux_triplet[@]}"; do
-        [ "${linux_triplet[$i]}" = "$1" ] && { echo "${linux_machine[$i]}"; return; }
-    done
-    fail "no Linux row is $1"
-}
-i686=i686-linux-gnu-g++ windows=x86_64-w64-mingw32-g++-posix untried=()
-if { command -v "$i686" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
-    i686_row=$(row_of i686-linux-gnu) x86_64_row=$(row_of x86_64-linux-gnu)
-    log=$work/i686.log configure_in i686 -DCMAKE_CXX_COMPILER="$(command -v "$i686")"
-    cmake --build "$work/i686" --target help > "$work/i686.targets"
-    grep -qx "\.\.\. balvinor_$x86_64_row" "$work/i686.targets" ||
-        { cat "$work/i686.log"; fail "built on i686, the x86_64 program is not cross-built"; }
-    ! grep -qx "\.\.\. balvinor_$i686_row" "$work/i686.targets" ||
-        fail "built on i686, the i686 program is cross-built too"
+# with the compiler of the first other Linux row, that row is this build's
+# and the build machine's is cross-built. With the compiler of the first
+# Windows row, a machine that has no Linux row, the release stops and says
+# so rather than label the program as another machine's. Without those
+# compilers, or clang (outside CI), that part is left out, and the test
+# ends as skipped, saying so, after everything else has passed.
+other=
+for i in "${!linux_machine[@]}"; do
+    [ "${linux_machine[$i]}" = "${build_machine[0]}" ] && continue
+    other=$i
+    break
+done
+[ -n "$other" ] || fail "no Linux row but the build machine's"
+other_row=${linux_machine[$other]} other_gxx=${linux_triplet[$other]}-g++
+[ ${#windows_triplet[@]} -gt 0 ] || fail "description.sh names no Windows row"
+windows=${windows_triplet[0]}-g++-posix untried=()
+if { command -v "$other_gxx" && command -v "$windows"; } > /dev/null || [ "${CI:-}" = true ]; then
+    log=$work/other.log configure_in other -DCMAKE_CXX_COMPILER="$(command -v "$other_gxx")"
+    cmake --build "$work/other" --target help > "$work/other.targets"
+    grep -qx "\.\.\. balvinor_${build_machine[0]}" "$work/other.targets" ||
+        { cat "$work/other.log"; fail "built on $other_row, the ${build_machine[0]} program is not cross-built"; }
+    ! grep -qx "\.\.\. balvinor_$other_row" "$work/other.targets" ||
+        fail "built on $other_row, the $other_row program is cross-built too"
     refusal no-row -DCMAKE_CXX_COMPILER="$(command -v "$windows")"
-    grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine x86_64-w64-mingw32" \
+    grep -q "The release needs what this build leaves out: .*a row of cmake/machines.cmake for this machine ${windows_triplet[0]}" \
         "$work/no-row.release" || { cat "$work/no-row.release"; fail "the release of a machine with no row is not refused"; }
 else
-    untried+=("$i686 and $windows")
+    untried+=("$other_gxx and $windows")
 fi
 # With clang, which names a vendor in its triplet (x86_64-pc-linux-gnu),
 # the build machine's row is this build's all the same.
@@ -236,18 +250,21 @@ else
     untried+=(clang++)
 fi
 # Each Windows program is made as its own row says, also beside another row
-# of the same triplet: one for a newer Windows, in a copy of the sources.
+# of the same triplet: the first row's, and one for a newer Windows, in a
+# copy of the sources.
 if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
     mkdir "$work/rows"
     tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/rows" -xf -
-    sed -i 's|^  "windows   x86_64-w64-mingw32 .*|&\n  "windows7  x86_64-w64-mingw32  /usr/lib/wine/wine64  win7      6.1     -"|' \
-        "$work/rows/cmake/machines.cmake"
-    grep -q '^  "windows7 ' "$work/rows/cmake/machines.cmake" || fail "no second Windows row was written"
+    first=${windows_name[0]} newer=$((${windows_oldest[0]%%.*} + 1)).0
+    second=${first}_newer
+    awk -v first="$first" -v row="  \"$second ${windows_triplet[0]} ${windows_loader[0]:--} ${windows_download[0]}new $newer -\"" \
+        '{ print } $1 == "\"" first { print row }' "$src/cmake/machines.cmake" > "$work/rows/cmake/machines.cmake"
+    grep -qF "\"$second " "$work/rows/cmake/machines.cmake" || fail "no second Windows row was written"
     { env -u CI cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
-        cmake --build "$work/rows/build" --target balvinor_windows balvinor_windows7 >> "$work/rows.log" 2>&1; } ||
+        cmake --build "$work/rows/build" --target "balvinor_$first" "balvinor_$second" >> "$work/rows.log" 2>&1; } ||
         { cat "$work/rows.log"; fail "the Windows programs of two rows of one triplet are not built"; }
-    for row in windows:5.2 windows7:6.1; do
-        headers=$(x86_64-w64-mingw32-objdump -p "$work/rows/build/${row%%:*}/balvinor.exe")
+    for row in "$first:${windows_oldest[0]}" "$second:$newer"; do
+        headers=$("${windows_triplet[0]}-objdump" -p "$work/rows/build/${row%%:*}/balvinor.exe")
         asks=$(awk '$1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { minor = $2 }
                     END { print major "." minor }' <<<"$headers")
         [ "$asks" = "${row#*:}" ] || fail "beside another row, ${row%%:*}'s program asks for Windows $asks, not ${row#*:}"
@@ -259,4 +276,4 @@ if [ ${#untried[@]} -gt 0 ]; then
     echo "SKIPPED: the build machine's row is not tried with ${untried[*]}: they are not installed"
     exit 77
 fi
-echo "PASSED"
+[ -s "$work/failed" ] || echo "PASSED"
