@@ -51,8 +51,9 @@ TMPDIR="$work/t'mp" configure_in "o'neil" --graphviz="$work/targets.dot" -DBALVI
 leaves_out=$(left_out)
 tests=$(ctest --test-dir "$reference" -N)
 expected=(lint)
+# (A fuzz test for each fuzz target's source, whatever seeds there are.)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
-    for seeds in "$src"/tests/fuzz/seeds/*/; do expected+=("fuzz_$(basename "$seeds")"); done
+    for target in "$src"/tests/fuzz/*.cc; do expected+=("fuzz_$(basename "$target" .cc)"); done
 # What the build says of its rows and downloads (description.sh). Where it
 # has a release, each download has its check, labelled another_compiler
 # where another compiler made its program, and one the build says is broken
@@ -61,7 +62,7 @@ grep -q "^-- the fuzz targets left out: " "$work/log" ||
 description=$reference/description.sh
 [ -f "$description" ] || fail "the configure wrote no description.sh"
 # (The arrays it sets, and only they.)
-release_made=() build_machine=() program_options=() downloads=() download_broken=()
+release_made=() build_machine=() program_options=() downloads=() download_kinds=() download_broken=()
 linux_machine=() linux_triplet=() linux_debian_arch=() linux_arm=() linux_broken=()
 windows_name=() windows_triplet=() windows_loader=() windows_download=() windows_oldest=() windows_broken=()
 # shellcheck source=/dev/null
@@ -71,6 +72,12 @@ if [ -n "${release_made[0]:-}" ]; then
     for i in "${!downloads[@]}"; do
         expected+=("release_${downloads[$i]}")
         [ "${download_broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
+    done
+    # A kind of download with a check but no input (the sources) has its
+    # check all the same.
+    for check in "$src"/pkg/*/check; do
+        kind=$(basename "$(dirname "$check")")
+        [[ " ${download_kinds[*]} " == *" $kind "* ]] || expected+=("release_$kind")
     done
 fi
 # The broken downloads are the ones the rows' columns say, and a row of an
@@ -95,6 +102,9 @@ if [ -n "${release_made[0]:-}" ]; then
             expected+=("release_broken_debian-${linux_debian_arch[$i]}")
         [ "${linux_arm[$i]}" = - ] || told_of "linux-$row" "BALVINOR_ARM=${linux_arm[$i]}" ||
             fail "the check of linux-$row is not told its ARM, ${linux_arm[$i]}"
+        [ "${linux_arm[$i]}" = - ] || [ "${linux_debian_arch[$i]}" = - ] ||
+            told_of "debian-${linux_debian_arch[$i]}" "BALVINOR_ARM=${linux_arm[$i]}" ||
+            fail "the check of debian-${linux_debian_arch[$i]} is not told its ARM, ${linux_arm[$i]}"
     done
     for i in "${!windows_name[@]}"; do
         [[ +${windows_broken[$i]}+ == *+zip+* ]] && expected+=("release_broken_windows-${windows_download[$i]}")
@@ -158,11 +168,17 @@ done
 configure -UCMAKE_IGNORE_PATH
 [ "$(left_out)" = "$leaves_out" ] || { cat "$work/log"; fail "a program is still left out once its tools are there"; }
 
-# Each option of a program that the machine builds where it can (the
-# description's options, which CONTRIBUTING.md tells of) leaves it out when
-# set OFF, and stays as set at the next configure.
-options=("${program_options[@]}")
-[ ${#options[@]} -gt 0 ] || fail "description.sh names no option that leaves a program out"
+# Each option of a program that the machine builds where it can, named as
+# CONTRIBUTING.md tells (BALVINOR_DOS, BALVINOR_WEB, and BALVINOR_ and a
+# row's name in upper case for each row but the build machine's), leaves it
+# out when set OFF, and stays as set at the next configure; the build
+# names no other.
+options=(BALVINOR_DOS BALVINOR_WEB)
+for row in "${linux_machine[@]}" "${windows_name[@]}"; do
+    [ "$row" = "${build_machine[0]}" ] || options+=("BALVINOR_${row^^}")
+done
+[ "$(printf '%s\n' "${options[@]}" | sort)" = "$(printf '%s\n' "${program_options[@]}" | sort)" ] ||
+    fail "the build's options that leave a program out are ${program_options[*]}, not ${options[*]}"
 configures=()
 for option in "${options[@]}"; do
     (log=$work/$option.first configure_in "$option" "-D$option=OFF" &&
