@@ -42,13 +42,14 @@ macro(cross_build_with option compiler toolchain folder what)
 endmacro()
 
 # Each Windows machine of the table, built in the folder of its row's name
-# and told that name, which finds its row there.
+# and told the oldest Windows it runs on, the one fact of its row that the
+# build needs.
 foreach(row IN LISTS windows_machines)
   windows_machine("${row}")
   string(TOUPPER ${name} option)
   string(REGEX MATCH "^[^-]+" processor ${triplet})
   cross_build_with(BALVINOR_${option} ${triplet}-g++-posix ${triplet}.cmake ${name}
-                   "the ${processor} Windows program" -DBALVINOR_MACHINE=${name})
+                   "the ${processor} Windows program" -DBALVINOR_OLDEST_WINDOWS=${oldest})
 endforeach()
 
 # The static Linux program of each machine of the table but the build

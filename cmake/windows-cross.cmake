@@ -1,8 +1,9 @@
 # What every cross build of balvinor.exe shares: Debian's mingw-w64 g++ for
 # the triplet that names the toolchain file including this one
 # (toolchains/TRIPLET.cmake), with POSIX threads, and its Windows headers
-# and libraries in /usr/TRIPLET. The triplet also finds the machine's row
-# of cmake/machines.cmake, which says the oldest Windows it runs on.
+# and libraries in /usr/TRIPLET. Built alone, the triplet also finds the
+# first row of cmake/machines.cmake of that triplet, which says the oldest
+# Windows it runs on.
 get_filename_component(BALVINOR_TRIPLET "${CMAKE_PARENT_LIST_FILE}" NAME_WE)
 string(REGEX MATCH "^[^-]+" CMAKE_SYSTEM_PROCESSOR ${BALVINOR_TRIPLET})
 set(CMAKE_SYSTEM_NAME Windows)

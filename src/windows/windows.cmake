@@ -29,38 +29,32 @@ target_compile_definitions(program_settings INTERFACE __USE_MINGW_ANSI_STDIO=1)
 # same sources give the same bytes; wmain, for the command line in UTF-16.
 target_link_options(balvinor PRIVATE -static -s -Wl,--no-insert-timestamp -municode)
 # The oldest Windows of the machine's row (XP, 5.1, for 32-bit; XP x64,
-# 5.2, for 64-bit): the headers declare nothing newer, so that a newer function fails
-# the build, and the PE header asks for no newer system. The row is the one
-# the build is told (BALVINOR_MACHINE, its name), or built alone, the first
-# of the toolchain's triplet.
-include(${CMAKE_SOURCE_DIR}/cmake/machines.cmake)
-set(machine "${BALVINOR_MACHINE}")
-set(row_found OFF)
-foreach(row IN LISTS windows_machines)
-  windows_machine("${row}")
-  if(machine STREQUAL "" AND triplet STREQUAL BALVINOR_TRIPLET)
-    set(machine ${name})
+# 5.2, for 64-bit): the headers declare nothing newer, so that a newer
+# function fails the build, and the PE header asks for no newer system.
+# The build of the table's row is told it (BALVINOR_OLDEST_WINDOWS); built
+# alone, it is the first row's of the toolchain's triplet.
+if(NOT DEFINED BALVINOR_OLDEST_WINDOWS)
+  include(${CMAKE_SOURCE_DIR}/cmake/machines.cmake)
+  foreach(row IN LISTS windows_machines)
+    windows_machine("${row}")
+    if(triplet STREQUAL BALVINOR_TRIPLET)
+      set(BALVINOR_OLDEST_WINDOWS "${oldest}")
+      break()
+    endif()
+  endforeach()
+  if(NOT DEFINED BALVINOR_OLDEST_WINDOWS)
+    message(FATAL_ERROR "No Windows row of cmake/machines.cmake is of ${BALVINOR_TRIPLET}")
   endif()
-  if(NOT name STREQUAL machine)
-    continue()
-  endif()
-  if(NOT triplet STREQUAL BALVINOR_TRIPLET)
-    message(FATAL_ERROR "The row ${name} is for ${triplet}, not this toolchain's ${BALVINOR_TRIPLET}")
-  endif()
-  set(row_found ON)
-  if(oldest)
-    string(REPLACE "." ";" oldest ${oldest})
-    list(GET oldest 0 major)
-    list(GET oldest 1 minor)
-    math(EXPR winnt "${major} << 8 | ${minor}" OUTPUT_FORMAT HEXADECIMAL)
-    target_compile_definitions(program_settings INTERFACE _WIN32_WINNT=${winnt} WINVER=${winnt})
-    target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,${major}
-                        -Wl,--minor-subsystem-version,${minor} -Wl,--major-os-version,${major}
-                        -Wl,--minor-os-version,${minor})
-  endif()
-endforeach()
-if(NOT row_found)
-  message(FATAL_ERROR "No Windows row of cmake/machines.cmake is ${machine} of ${BALVINOR_TRIPLET}")
+endif()
+if(BALVINOR_OLDEST_WINDOWS)
+  string(REPLACE "." ";" oldest ${BALVINOR_OLDEST_WINDOWS})
+  list(GET oldest 0 major)
+  list(GET oldest 1 minor)
+  math(EXPR winnt "${major} << 8 | ${minor}" OUTPUT_FORMAT HEXADECIMAL)
+  target_compile_definitions(program_settings INTERFACE _WIN32_WINNT=${winnt} WINVER=${winnt})
+  target_link_options(balvinor PRIVATE -Wl,--major-subsystem-version,${major}
+                      -Wl,--minor-subsystem-version,${minor} -Wl,--major-os-version,${major}
+                      -Wl,--minor-os-version,${minor})
 endif()
 
 if(BALVINOR_PROBES)
