@@ -90,7 +90,7 @@ tree=$work/tree
 tree_copy() {
     rm -rf "$tree"
     mkdir "$tree"
-    cp -r "$src/pkg" "$src/doc" "$src/LICENSE" "$src/CHANGELOG" "$src/README.md" "$tree/"
+    cp -r "$src/pkg" "$src/doc" "$src/src" "$src/LICENSE" "$src/CHANGELOG" "$src/README.md" "$tree/"
 }
 # replace_bytes FILE OLD NEW: a program's bytes changed in place; both are
 # Perl strings of the same length.

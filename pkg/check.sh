@@ -173,8 +173,8 @@ dos_text() {
 }
 
 # manual FILE SYSTEM: a text manual of DOS or Windows, headed with Balvinor
-# and its version, of its own system only, no word hyphenated and each
-# message on one line.
+# and its version, of its own system only, no word hyphenated, each
+# message on one line, and the program's path limit.
 manual() {
     local text name=${1#"$work"/} unit=characters
     [ "$2" = Windows ] && unit="UTF-16 units"
@@ -183,6 +183,13 @@ manual() {
     grep -qw BSD <<<"$text" && fail "$name names BSD"
     grep -qiE 'FIFO|symbolic link|PATH_MAX|Linux' <<<"$text" && fail "$name speaks of another system"
     grep -qE '[[:alpha:]]-$' <<<"$text" && fail "$name hyphenates a word"
+    # The path limit it gives is the program's, as its system's target.h
+    # has it (the text read as one line, wherever groff wrapped it).
+    local system=windows max
+    [ "$2" = MS-DOS ] && system=dos
+    max=$(sed -n 's/^constexpr unsigned path_max = \([0-9]*\);$/\1/p' "$src/src/$system/target.h")
+    grep -qF "The limit is $max $unit" <<<"$(tr -s ' \n' '  ' <<<"$text")" ||
+        fail "$name gives another path limit than the program's, ${max:-none} $unit"
     for message in "*** Balvinor: file doompath not found." "*** Balvinor: cannot open input file." \
                    "*** Balvinor: file not an executable (sign MZ is missing, found: xx)." \
                    "*** Balvinor: path longer than n $unit."; do

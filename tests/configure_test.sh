@@ -68,6 +68,9 @@ windows_name=() windows_triplet=() windows_loader=() windows_download=() windows
 # shellcheck source=/dev/null
 . "$description"
 [ ${#downloads[@]} -gt 0 ] || fail "description.sh describes no download"
+# In CI, where every tool is there, a default configure makes the release.
+[ "${CI:-}" != true ] || [ -n "${release_made[0]:-}" ] ||
+    { cat "$work/log"; fail "in CI, a default configure makes no release"; }
 if [ -n "${release_made[0]:-}" ]; then
     for i in "${!downloads[@]}"; do
         expected+=("release_${downloads[$i]}")
