@@ -8,9 +8,13 @@ import re, sys
 
 def commands(text):
     """Each command line of a script with its first line's number: quoted
-    text and comments blanked, here-documents left out."""
+    text and comments blanked, but for the commands of a substitution that
+    is the value of an assignment (x="$(a | b)"); here-documents left
+    out."""
     out, cur, start, line, i, n = [], [], 1, 1, 0, len(text)
-    quote, heredoc = None, None
+    # The open quotes, and "(" for each parenthesis open within such a
+    # substitution.
+    stack, heredoc = [], None
     while i < n:
         c = text[i]
         if heredoc is not None:
@@ -21,22 +25,41 @@ def commands(text):
             line, i = line + 1, end + 1
             start = line
             continue
-        if quote:
-            if quote == '"' and c == "\\":
+        if stack and stack[-1] in "'\"":
+            if stack[-1] == '"' and c == "\\":
                 i += 2
                 continue
-            if c == quote:
-                quote = None
+            # (The value of an assignment, whose status is the pipe's.)
+            if (stack == ['"'] and text.startswith("$(", i)
+                    and re.search(r"(^|[\s;&|(])\w+=Q$", "".join(cur))):
+                stack.append("(")
+                cur.append("$(")
+                i += 2
+                continue
+            if c == stack[-1]:
+                stack.pop()
             elif c == "\n":
                 line += 1
             i += 1
+            continue
+        if stack and c in "()":
+            if c == "(":
+                stack.append("(")
+            else:
+                stack.pop()
+            cur.append(c)
+            i += 1
+            continue
+        if stack and c == "\n":
+            cur.append(" ")
+            line, i = line + 1, i + 1
             continue
         if c == "\\" and text.startswith("\n", i + 1):
             cur.append(" ")
             line, i = line + 1, i + 2
             continue
         if c in "'\"":
-            quote = c
+            stack.append(c)
             cur.append("Q")
         elif c == "#" and (not cur or cur[-1] in " \t;(") and (len(cur) < 1 or cur[-1] != "$"):
             while i < n and text[i] != "\n":
@@ -64,7 +87,7 @@ def commands(text):
     return out
 
 CASE_ARM = re.compile(r"^\s*[^\s()|;]+(\s*\|\s*[^\s()|;]+)*\)")
-PIPE = re.compile(r"(?<![|>])\|(?![|&])")
+PIPE = re.compile(r"(?<![|>])\|(?!\|)")
 GUARD = re.compile(r"(&&|\|\|)(?!\s*(true|:)\s*(\)|;|\}|$))")
 CONDITION = re.compile(r"^\s*(if|elif|while|until|!)\s(.*?)(\b(then|do)\b|$)")
 bad = 0
