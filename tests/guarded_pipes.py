@@ -90,13 +90,40 @@ CASE_ARM = re.compile(r"^\s*[^\s()|;]+(\s*\|\s*[^\s()|;]+)*\)")
 PIPE = re.compile(r"(?<![|>])\|(?!\|)")
 GUARD = re.compile(r"(&&|\|\|)(?!\s*(true|:)\s*(\)|;|\}|$))")
 CONDITION = re.compile(r"^\s*(if|elif|while|until|!)\s(.*?)(\b(then|do)\b|$)")
+ONE_LINE = re.compile(r"^\s*(\w+)\(\)\s*\{(.*)\}\s*$")
+OPENS = re.compile(r"^\s*(\w+)\(\)\s*\{\s*$")
+
+
+def piped_functions(lines):
+    """The functions whose last command is a pipeline: the status of a call
+    is that pipeline's."""
+    piped, opened, last = set(), None, ""
+    for _, text in lines:
+        one = ONE_LINE.match(text)
+        if one and PIPE.search(one.group(2).rstrip("; ").split(";")[-1]):
+            piped.add(one.group(1))
+        elif OPENS.match(text):
+            opened, last = OPENS.match(text).group(1), ""
+        elif opened and text.strip() == "}":
+            if PIPE.search(last):
+                piped.add(opened)
+            opened = None
+        elif opened and text.strip():
+            last = text
+    return piped
+
+
 bad = 0
 for path in sys.argv[1:]:
-    for number, text in commands(open(path, encoding="utf-8", errors="replace").read()):
+    lines = commands(open(path, encoding="utf-8", errors="replace").read())
+    piped = piped_functions(lines)
+    for number, text in lines:
         text = CASE_ARM.sub("", text)
         pipe = PIPE.search(text)
         condition = CONDITION.match(text)
-        if (pipe and GUARD.search(text, pipe.end())) or (condition and PIPE.search(condition.group(2))):
+        call = re.match(r"^\s*(\w+)\b(?!\()", condition.group(2) if condition else text)
+        if ((pipe and GUARD.search(text, pipe.end())) or (condition and PIPE.search(condition.group(2)))
+                or (call and call.group(1) in piped and (condition or GUARD.search(text)))):
             print(f"{path}:{number}: {text.strip()}")
             bad = 1
 sys.exit(bad)
