@@ -50,7 +50,8 @@ echo "set(GRAPHVIZ_CUSTOM_TARGETS TRUE)" > "$reference/CMakeGraphVizOptions.cmak
 TMPDIR="$work/t'mp" configure_in "o'neil" --graphviz="$work/targets.dot" -DBALVINOR_TESTS=ON
 leaves_out=$(left_out)
 tests=$(ctest --test-dir "$reference" -N)
-expected=(lint)
+# The lint and the checks seen to fail on faults planted for them.
+expected=(lint lint_planted refusal_test_planted refusal_test_planted_passing)
 # (A fuzz test for each fuzz target's source, whatever seeds there are.)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for target in "$src"/tests/fuzz/*.cc; do expected+=("fuzz_$(basename "$target" .cc)"); done
@@ -72,6 +73,9 @@ windows_name=() windows_triplet=() windows_loader=() windows_download=() windows
 [ "${CI:-}" != true ] || [ -n "${release_made[0]:-}" ] ||
     { cat "$work/log"; fail "in CI, a default configure makes no release"; }
 if [ -n "${release_made[0]:-}" ]; then
+    # The release, its whole, its sources' broken rows, the tables' own
+    # verdict and the account of every guard.
+    expected+=(release release_files release_broken release_broken_planted release_broken_accounts)
     for i in "${!downloads[@]}"; do
         expected+=("release_${downloads[$i]}")
         [ "${download_broken[$i]}" = 1 ] && expected+=("release_broken_${downloads[$i]}")
