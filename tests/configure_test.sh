@@ -274,7 +274,7 @@ else
 fi
 # Each Windows program is made as its own row says, also beside another row
 # of the same triplet: the first row's, and one for a newer Windows, in a
-# copy of the sources.
+# copy of the sources; and built alone, as the first row of its triplet.
 if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
     mkdir "$work/rows"
     tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/rows" -xf -
@@ -286,11 +286,17 @@ if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
     { env -u CI cmake -S "$work/rows" -B "$work/rows/build" -DBALVINOR_TESTS=OFF > "$work/rows.log" 2>&1 &&
         cmake --build "$work/rows/build" --target "balvinor_$first" "balvinor_$second" >> "$work/rows.log" 2>&1; } ||
         { cat "$work/rows.log"; fail "the Windows programs of two rows of one triplet are not built"; }
-    for row in "$first:${windows_oldest[0]}" "$second:$newer"; do
-        headers=$("${windows_triplet[0]}-objdump" -p "$work/rows/build/${row%%:*}/balvinor.exe")
+    # Configured alone from its toolchain file, the program is the first
+    # row's of its triplet.
+    { env -u CI cmake -S "$work/rows" -B "$work/rows/alone" -DBALVINOR_TESTS=OFF \
+        -DCMAKE_TOOLCHAIN_FILE="$work/rows/cmake/toolchains/${windows_triplet[0]}.cmake" >> "$work/rows.log" 2>&1 &&
+        cmake --build "$work/rows/alone" --target balvinor >> "$work/rows.log" 2>&1; } ||
+        { cat "$work/rows.log"; fail "the Windows program is not built alone from its toolchain file"; }
+    for row in "build/$first:${windows_oldest[0]}" "build/$second:$newer" "alone:${windows_oldest[0]}"; do
+        headers=$("${windows_triplet[0]}-objdump" -p "$work/rows/${row%%:*}/balvinor.exe")
         asks=$(awk '$1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { minor = $2 }
                     END { print major "." minor }' <<<"$headers")
-        [ "$asks" = "${row#*:}" ] || fail "beside another row, ${row%%:*}'s program asks for Windows $asks, not ${row#*:}"
+        [ "$asks" = "${row#*:}" ] || fail "the program of ${row%%:*} asks for Windows $asks, not ${row#*:}"
     done
 else
     untried+=("$windows")
