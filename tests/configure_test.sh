@@ -51,7 +51,8 @@ TMPDIR="$work/t'mp" configure_in "o'neil" --graphviz="$work/targets.dot" -DBALVI
 leaves_out=$(left_out)
 tests=$(ctest --test-dir "$reference" -N)
 # The lint and the checks seen to fail on faults planted for them.
-expected=(lint lint_planted refusal_test_planted refusal_test_planted_passing)
+expected=(lint lint_planted_cppcheck lint_planted_clang-tidy lint_planted_shellcheck lint_planted_pipe
+    lint_planted_pyflakes refusal_test_planted refusal_test_planted_passing)
 # (A fuzz test for each fuzz target's source, whatever seeds there are.)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for target in "$src"/tests/fuzz/*.cc; do expected+=("fuzz_$(basename "$target" .cc)"); done

@@ -1,22 +1,33 @@
 #!/bin/sh
-# The lint run on a copy of the sources with a fault planted in it for each
-# analyser: a script for shellcheck, a guard for the pipe rule, a program
-# for pyflakes, and a C++ source of the copy that a build of its own
-# compiles, for clang-tidy and cppcheck. It must fail, naming each.
-#   tests/lint_planted.sh SOURCE_DIR BUILD_DIR...
+# The lint run on a copy of the sources with one fault planted in it, for
+# the analyser ANALYSER alone: a C++ source that a build of its own
+# compiles, which the other C++ analyser is told to pass over (cppcheck,
+# clang-tidy), a script (shellcheck), a guard that reads a pipe (pipe) or a
+# Python program (pyflakes). It must fail, by that analyser alone.
+#   tests/lint_planted.sh SOURCE_DIR BUILD_DIR ANALYSER
 set -eu
-src=$1
-shift
+src=$1 build=$2 analyser=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/tree" "$work/planted-build"
-tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/tree" -xf -
+tree=$work/tree
+mkdir "$tree" "$work/planted-build"
+tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
+# A variable returned unset; the source is clean when no analyser is named.
+fault() {
+    printf 'int planted()\n{\n%b    int x%s\n%b    return x%s\n}\n' "$1" "$2" "$3" "$4"
+}
+case $analyser in
+cppcheck) fault '' '; // NOLINT' '' '; // NOLINT' ;;
+clang-tidy) fault '    // cppcheck-suppress unassignedVariable\n' ';' '    // cppcheck-suppress uninitvar\n' ';' ;;
+*) fault '' ' = 0;' '' ';' ;;
+esac > "$tree/src/planted.cc"
+python3 "$src/tests/planted_database.py" "$build" "$tree" "$tree/src/planted.cc" "$work/planted-build"
 # shellcheck disable=SC2016 # the planted script's own $1
-printf '#!/bin/sh\necho $1\n' > "$work/tree/tests/planted-shellcheck"
-printf '#!/bin/sh\nprintf x %s grep -q x && exit 1\n' '|' > "$work/tree/tests/planted-pipe"
-printf 'import os\n' > "$work/tree/tests/planted_pyflakes.py"
-printf 'int planted()\n{\n    int x;\n    return x;\n}\n' > "$work/tree/src/planted.cc"
-python3 "$src/tests/planted_database.py" "$1" "$work/tree" "$work/tree/src/planted.cc" "$work/planted-build"
-status=0
-"$src/tests/lint" "$work/tree" "$@" "$work/planted-build" || status=$?
-exit "$status"
+case $analyser in
+cppcheck | clang-tidy) ;;
+shellcheck) printf '#!/bin/sh\necho $1\n' > "$tree/tests/planted-shellcheck" ;;
+pipe) printf '#!/bin/sh\nprintf x %s grep -q x && exit 1\n' '|' > "$tree/tests/planted-pipe" ;;
+pyflakes) printf 'import os\n' > "$tree/tests/planted_pyflakes.py" ;;
+*) echo "FAILED: no fault is planted for $analyser" >&2; exit 1 ;;
+esac
+"$src/tests/lint" "$tree" "$work/planted-build"
