@@ -143,10 +143,12 @@ lintian_clean() {
 
 # clone_of_tree FOLDER: a clone of the sources whose last commit is their
 # tree as it stands, of which the tests make their release (the commit's
-# objects made in the clone's own store, which reads the sources').
+# objects made in the clone's own store). Its object files are its own, not
+# links to the sources': what git does in another clone (setting the time
+# of an object file it would write again) never reaches it.
 clone_of_tree() {
     local commit
-    git clone -q "$src" "$1"
+    git clone -q --no-hardlinks "$src" "$1"
     commit=$("$src/pkg/source/snapshot" "$src" "$1/.git/objects")
     git -C "$1" reset -q --hard "$commit"
 }
