@@ -2,8 +2,9 @@
 # The lint run on a copy of the sources with one fault planted in it, for
 # the analyser ANALYSER alone: a C++ source that a build of its own
 # compiles, which the other C++ analyser is told to pass over (cppcheck,
-# clang-tidy), a script (shellcheck), a guard that reads a pipe (pipe) or a
-# Python program (pyflakes). It must fail, by that analyser alone.
+# clang-tidy), a script (shellcheck), a guard that reads a pipe (pipe), a
+# Python program (pyflakes) or a shell program in a CMake file
+# (cmake-shell). It must fail, by that analyser alone.
 #   tests/lint_planted.sh SOURCE_DIR BUILD_DIR ANALYSER
 set -eu
 src=$1 build=$2 analyser=$3
@@ -28,6 +29,7 @@ cppcheck | clang-tidy) ;;
 shellcheck) printf '#!/bin/sh\necho $1\n' > "$tree/tests/planted-shellcheck" ;;
 pipe) printf '#!/bin/sh\nprintf x %s grep -q x && exit 1\n' '|' > "$tree/tests/planted-pipe" ;;
 pyflakes) printf 'import os\n' > "$tree/tests/planted_pyflakes.py" ;;
+cmake-shell) printf 'add_test(NAME planted COMMAND sh -c "echo a")\n' > "$tree/tests/planted.cmake" ;;
 *) echo "FAILED: no fault is planted for $analyser" >&2; exit 1 ;;
 esac
 "$src/tests/lint" "$tree" "$work/planted-build"

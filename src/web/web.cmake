@@ -15,13 +15,11 @@ target_link_options(balvinor_wasm PRIVATE -nostdlib -Wl,--no-entry -Wl,--gc-sect
                     -Wl,--strip-all -Wl,--export=identify -Wl,--export=name_buffer
                     -Wl,--export=name_buffer_size)
 
-# The page is one small download: the build fails past 16 KiB.
+# The page is one small download: make-page fails past 16 KiB.
 set(page ${CMAKE_BINARY_DIR}/balvinor.html)
 add_custom_command(OUTPUT ${page}
   COMMAND ${web_dir}/make-page ${web_dir}/page.html ${web_dir}/page.js
           $<TARGET_FILE:balvinor_wasm> ${page}
-  COMMAND sh -c "size=$(wc -c < \"$0\"); [ \"$size\" -le 16384 ] || { echo \"$0 is $size bytes, more than 16 KiB\" >&2; rm \"$0\"; exit 1; }"
-          ${page}
   DEPENDS ${web_dir}/make-page ${web_dir}/page.html ${web_dir}/page.js balvinor_wasm
   COMMENT "Making balvinor.html" VERBATIM)
 add_custom_target(page ALL DEPENDS ${page})
