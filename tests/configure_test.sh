@@ -80,7 +80,7 @@ if [ -n "${release_made[0]:-}" ]; then
     # verdict and the account of every guard.
     expected+=(release release_files release_broken release_broken_planted release_broken_accounts)
     # (And the account seen to fail on what the tables saw, planted.)
-    for planted in table_missing table_older suite_not_run guard_unsaid no_suite no_arm; do
+    for planted in unstarted table_missing table_older suite_not_run guard_unsaid no_suite no_arm; do
         expected+=("release_broken_accounts_$planted")
     done
     for i in "${!downloads[@]}"; do
