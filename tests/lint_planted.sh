@@ -4,7 +4,8 @@
 # compiles, which the other C++ analyser is told to pass over (cppcheck,
 # clang-tidy), a script (shellcheck), a guard that reads a pipe (pipe), a
 # Python program (pyflakes) or a shell program in a CMake file
-# (cmake-shell). It must fail, by that analyser alone.
+# (cmake-shell). It must fail, by that analyser alone; and where the
+# planted build compiles no source (no-sources), for having read none.
 #   tests/lint_planted.sh SOURCE_DIR BUILD_DIR ANALYSER
 set -eu
 src=$1 build=$2 analyser=$3
@@ -30,6 +31,8 @@ shellcheck) printf '#!/bin/sh\necho $1\n' > "$tree/tests/planted-shellcheck" ;;
 pipe) printf '#!/bin/sh\nprintf x %s grep -q x && exit 1\n' '|' > "$tree/tests/planted-pipe" ;;
 pyflakes) printf 'import os\n' > "$tree/tests/planted_pyflakes.py" ;;
 cmake-shell) printf 'add_test(NAME planted COMMAND sh -c "echo a")\n' > "$tree/tests/planted.cmake" ;;
+# (And a build whose database names no source of the tree: nothing read.)
+no-sources) echo '[]' > "$work/planted-build/compile_commands.json" ;;
 *) echo "FAILED: no fault is planted for $analyser" >&2; exit 1 ;;
 esac
 "$src/tests/lint" "$tree" "$work/planted-build"
