@@ -3,16 +3,16 @@
 # filled again when it alone changes, so that no build ships what an older
 # one said: each is changed in a copy of the sources, built first, and
 # that build must make NAME again. The Windows templates are the Windows
-# build's; the others are the host's. The copy and the builds are in a
-# folder whose path holds an apostrophe, which the Windows build's
-# resource compiler takes.
-#   tests/templates_test.sh SOURCE_DIR
+# build's (of the triplet WINDOWS, a Windows row's); the others are the
+# host's. The copy and the builds are in a folder whose path holds an
+# apostrophe, which the Windows build's resource compiler takes.
+#   tests/templates_test.sh SOURCE_DIR WINDOWS
 set -euo pipefail
-src=$1
+src=$1 windows=${2:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
-windows=x86_64-w64-mingw32
+[ -n "$windows" ] || fail "no Windows triplet given, whose build fills the Windows templates"
 if ! command -v "$windows-g++-posix" > /dev/null; then
     [ "${CI:-}" = true ] && fail "missing in CI: $windows-g++-posix"
     echo "SKIPPED: the Windows templates need $windows-g++-posix"
