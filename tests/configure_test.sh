@@ -150,8 +150,7 @@ if [ -n "${release_made[0]:-}" ]; then
 fi
 
 # A row with a field more than its table has columns is refused.
-mkdir "$work/extra"
-tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/extra" -xf -
+"$src/tests/copy_sources.sh" "$src" "$work/extra"
 awk '/^set\(linux_machines$/ { table = 1 }
      table && !done && /^  "/ { sub(/"$/, "  more\""); done = 1 }
      { print }' "$src/cmake/machines.cmake" > "$work/extra/cmake/machines.cmake"
@@ -284,8 +283,7 @@ fi
 # of the same triplet: the first row's, and one for a newer Windows, in a
 # copy of the sources; and built alone, as the first row of its triplet.
 if command -v "$windows" > /dev/null || [ "${CI:-}" = true ]; then
-    mkdir "$work/rows"
-    tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$work/rows" -xf -
+    "$src/tests/copy_sources.sh" "$src" "$work/rows"
     first=${windows_name[0]} newer=$((${windows_oldest[0]%%.*} + 1)).0
     second=${first}_newer
     awk -v first="$first" -v row="  \"$second ${windows_triplet[0]} ${windows_loader[0]:--} ${windows_download[0]}new $newer -\"" \

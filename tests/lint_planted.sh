@@ -12,8 +12,8 @@ src=$1 build=$2 analyser=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
-mkdir "$tree" "$work/planted-build"
-tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
+mkdir "$work/planted-build"
+"$src/tests/copy_sources.sh" "$src" "$tree"
 # A variable returned unset; the source is clean when no analyser is named.
 fault() {
     printf 'int planted()\n{\n%b    int x%s\n%b    return x%s\n}\n' "$1" "$2" "$3" "$4"

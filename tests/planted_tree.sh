@@ -9,8 +9,7 @@ shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tree=$work/tree
-mkdir "$tree"
-tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
+"$src/tests/copy_sources.sh" "$src" "$tree"
 while [ "$1" != -- ]; do
     sed -e "$2" "$tree/$1" > "$work/planted"
     if cmp -s "$work/planted" "$tree/$1"; then

@@ -21,8 +21,7 @@ fi
 
 builds="$work/o'neil"
 tree=$builds/tree
-mkdir -p "$tree"
-tar -C "$src" --exclude='./build*' --exclude=./.git --exclude=node_modules -cf - . | tar -C "$tree" -xf -
+"$src/tests/copy_sources.sh" "$src" "$tree"
 cmake -S "$tree" -B "$builds/host" -DBALVINOR_OTHER_PROGRAMS=OFF -DBALVINOR_TESTS=OFF > "$work/log" 2>&1 ||
     { cat "$work/log"; fail "the host build does not configure"; }
 cmake -S "$tree" -B "$builds/windows" -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/toolchains/$windows.cmake" \
