@@ -56,7 +56,7 @@ expected=(lint lint_planted_cppcheck lint_planted_clang-tidy lint_planted_shellc
     lint_planted_pyflakes lint_planted_cmake-shell lint_planted_no-sources
     refusal_test_planted refusal_test_planted_passing fill_planted templates_planted
     releases_planted releases_manual_planted releases_unread_planted configure_planted
-    recipes_of_one_planted recipes_of_one_message_planted)
+    recipes_of_one_planted recipes_of_one_message_planted page_limit_planted)
 # (A fuzz test for each fuzz target's source, whatever seeds there are.)
 grep -q "^-- the fuzz targets left out: " "$work/log" ||
     for target in "$src"/tests/fuzz/*.cc; do expected+=("fuzz_$(basename "$target" .cc)"); done
